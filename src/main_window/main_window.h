@@ -1,0 +1,44 @@
+// The main window frmMain: a frameless 520 x 520 window whose client area begins 3 pixels right
+// of and 27 pixels below its corner, under a drawn border and title bar. The window's shape cuts
+// all of that down to a circle or a cross. It owns the game and renders it after every event.
+#pragma once
+
+#include <memory>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/qt_platform.h"
+#include "rules/game.h"
+
+class ClientArea;
+class GameMenuView;
+
+class MainWindow : public QWidget {
+ public:
+  static constexpr int kClientLeft = 3;
+  static constexpr int kClientTop = 27;
+
+  // Tests pass a platform of their own; the program uses the plain Qt one.
+  explicit MainWindow(std::unique_ptr<QtPlatform> platform = nullptr);
+  ~MainWindow() override;
+
+  Game& game() { return game_; }
+  ClientArea* clientArea() const { return client_; }
+  GameMenuView& menuView() const { return *menuView_; }
+
+  // Brings the window, its images, its timer and its place in line with the game.
+  void Render();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ShowGameMenu();
+
+  std::unique_ptr<QtPlatform> platform_;
+  Game game_;
+  ClientArea* client_ = nullptr;
+  std::unique_ptr<GameMenuView> menuView_;
+  QTimer demoTimer_;
+};
