@@ -1,0 +1,299 @@
+// The main window on the offscreen platform: what it shows after start-up, and how real mouse
+// events on its client area become moves, menu commands and window moves.
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QtTest>
+
+#include "main_window/client_area.h"
+#include "main_window/game_menu_view.h"
+#include "main_window/main_window.h"
+#include "main_window/window_shapes.h"
+#include "test_platform.h"
+
+namespace {
+
+QPoint CellMiddle(int cell) {
+  const PixelPoint corner = CellImagePosition(cell);
+  return {corner.x + 16, corner.y + 16};
+}
+
+// A point of the sky between the cells, inside both shapes.
+const QPoint kBackground(215, 185);
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  TestPlatform* platform_ = nullptr;
+
+  ClientArea* client() const { return window_->clientArea(); }
+  QWidget* Image(const QString& name) const { return client()->findChild<QWidget*>(name); }
+  QWidget* Marble(int cell) const { return Image(QStringLiteral("imgMarble%1").arg(cell)); }
+  QLabel* CountLabel() const { return client()->findChild<QLabel*>("lblMarblesLeft"); }
+
+  void Drag(QPoint from, QPoint to, QPoint via) {
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(client(), via);
+    QTest::mouseMove(client(), to);
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+
+  QMenu* OpenMenu() {
+    QTest::mouseClick(client(), Qt::RightButton, Qt::NoModifier, kBackground);
+    QMenu* menu = window_->menuView().Menu();
+    return menu != nullptr && menu->isVisible() ? menu : nullptr;
+  }
+
+  QAction* Action(QMenu* menu, const char* name) { return menu->findChild<QAction*>(name); }
+
+ private slots:
+  void init() {
+    auto platform = std::make_unique<TestPlatform>();
+    platform_ = platform.get();
+    window_ = std::make_unique<MainWindow>(std::move(platform));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr) {
+      popup->close();
+    }
+    window_.reset();
+  }
+
+  void startUpWindow() {
+    QCOMPARE(window_->size(), QSize(520, 520));
+    QVERIFY(window_->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tolvaro"));
+    QCOMPARE(window_->mask(), ToQRegion(RoundRegion()));
+    QCOMPARE(client()->geometry(), QRect(3, 27, 514, 490));
+    const QRect screen = window_->screen()->geometry();
+    QCOMPARE(window_->pos(), QPoint((screen.width() - 520) / 2, (screen.height() - 520) / 2));
+  }
+
+  void startUpImages() {
+    for (int cell = 1; cell <= kHighestCell; ++cell) {
+      QWidget* marble = Marble(cell);
+      QWidget* hole = Image(QStringLiteral("imgHole%1").arg(cell));
+      if (!IsPlayable(cell)) {
+        QVERIFY2(marble == nullptr && hole == nullptr, qPrintable(QString::number(cell)));
+        continue;
+      }
+      const PixelPoint at = CellImagePosition(cell);
+      QCOMPARE(marble->geometry(), QRect(at.x, at.y, 32, 32));
+      QCOMPARE(hole->geometry(), QRect(at.x, at.y, 32, 32));
+      QVERIFY(hole->isVisible());
+      QCOMPARE(marble->isVisible(), cell != kCentreCell);
+    }
+    QVERIFY(!Marble(0)->isVisible());
+    QVERIFY(!Image("imgHole0")->isVisible());
+    QCOMPARE(Marble(0)->pos(), QPoint(89, 488));
+    QCOMPARE(Image("imgHole0")->pos(), QPoint(144, 488));
+  }
+
+  void startUpCountLabel() {
+    QLabel* label = CountLabel();
+    QCOMPARE(label->text(), QStringLiteral("32"));
+    QCOMPARE(label->geometry(), QRect(231, 203, 17, 17));
+    QVERIFY(label->isVisible());
+    QVERIFY(!label->isEnabled());
+  }
+
+  void dragMakesMove() {
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(10));
+    QVERIFY(!Marble(10)->isVisible());
+    QVERIFY(client()->Dragging());
+    QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+    QCOMPARE(window_->game().draggedMarble, 10);
+
+    QTest::mouseMove(client(), CellMiddle(17));
+    QTest::mouseMove(client(), CellMiddle(24));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(24));
+
+    QVERIFY(!Marble(10)->isVisible());
+    QVERIFY(!Marble(17)->isVisible());
+    QVERIFY(Marble(24)->isVisible());
+    QCOMPARE(CountLabel()->text(), QStringLiteral("31"));
+    QCOMPARE(CountLabel()->pos(), QPoint(231, 153));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QCOMPARE(window_->game().draggedMarble, 0);
+  }
+
+  void dropsEndInAMoveOnlyOnALegalHole_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<bool>("moveMade");
+    QTest::newRow("own hole") << 10 << CellMiddle(10) << false;
+    QTest::newRow("another marble") << 10 << CellMiddle(11) << false;
+    QTest::newRow("background") << 10 << kBackground << false;
+    QTest::newRow("one cell away") << 17 << CellMiddle(24) << false;
+    QTest::newRow("on the count label over the empty centre") << 10 << QPoint(240, 212) << true;
+  }
+  void dropsEndInAMoveOnlyOnALegalHole() {
+    QFETCH(int, source);
+    QFETCH(QPoint, target);
+    QFETCH(bool, moveMade);
+    Drag(CellMiddle(source), target, kBackground);
+    QCOMPARE(window_->game().moveCount, moveMade ? 1 : 0);
+    QCOMPARE(Marble(source)->isVisible(), !moveMade);
+    QCOMPARE(window_->game().draggedMarble, 0);
+  }
+
+  void releaseOutsideTheShapeKeepsTheMarbleUntilAMoveOverTheBackground() {
+    // Client (5, 5) is window (8, 32): inside the window's square, outside its circle.
+    Drag(CellMiddle(10), QPoint(5, 5), kBackground);
+    QVERIFY(!Marble(10)->isVisible());
+    QTest::mouseMove(client(), CellMiddle(11));  // over a marble
+    QTest::mouseMove(client(), CellMiddle(24));  // over a hole
+    QTest::mouseMove(client(), CellMiddle(10));  // over its own hole
+    QVERIFY(!Marble(10)->isVisible());
+    QTest::mouseMove(client(), kBackground);
+    QVERIFY(Marble(10)->isVisible());
+    QCOMPARE(window_->game().draggedMarble, 0);
+  }
+
+  void rightClickOpensTheMenuInItsStartState() {
+    QMenu* menu = OpenMenu();
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 14);
+    const QStringList captions{"新局(&N)",
+                               "定制(&C)",
+                               "",
+                               "重复(&R)    (Shift+Click)",
+                               "悔棋(&U)    (Ctrl+Click)",
+                               "演示(&D)",
+                               "",
+                               "十字窗体(&C)",
+                               "圆形窗体(&R)",
+                               "声音(&S)",
+                               "",
+                               "关于(&A)",
+                               "",
+                               "退出(&x)"};
+    for (int i = 0; i < actions.size(); ++i) {
+      QCOMPARE(actions[i]->text(), captions[i]);
+      QCOMPARE(actions[i]->isSeparator(), captions[i].isEmpty());
+    }
+    QVERIFY(!Action(menu, "mnuUndo")->isEnabled());
+    QVERIFY(!Action(menu, "mnuRedo")->isEnabled());
+    QVERIFY(Action(menu, "mnuRound")->isChecked());
+    QVERIFY(!Action(menu, "mnuCross")->isChecked());
+    QVERIFY(!Action(menu, "mnuSound")->isChecked());
+  }
+
+  void menuCommandsChangeShapeAndSound() {
+    Action(OpenMenu(), "mnuCross")->trigger();
+    QCOMPARE(window_->mask(), ToQRegion(CrossRegion()));
+    QMenu* menu = OpenMenu();
+    QVERIFY(Action(menu, "mnuCross")->isChecked());
+    QVERIFY(!Action(menu, "mnuRound")->isChecked());
+    Action(menu, "mnuSound")->trigger();
+    Action(OpenMenu(), "mnuRound")->trigger();
+    QCOMPARE(window_->mask(), ToQRegion(RoundRegion()));
+
+    Drag(CellMiddle(10), CellMiddle(24), kBackground);
+    QCOMPARE(platform_->sounds.size(), std::size_t{1});
+    QVERIFY(platform_->sounds[0].ends_with("/Drop.wav"));
+    Action(OpenMenu(), "mnuExit")->trigger();
+    QCOMPARE(platform_->endProgramCalls, 1);
+  }
+
+  // Button and Shift as the background's mouse-down receives them.
+  void mouseShortcuts_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("moveCountAfter");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << true << false;
+    QTest::newRow("shift+left redoes")
+        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 2 << true << false;
+    QTest::newRow("ctrl+left undoes")
+        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true << false;
+    QTest::newRow("shift+ctrl does neither")
+        << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier) << 1 << true << false;
+    QTest::newRow("alt+shift does neither")
+        << Qt::LeftButton << (Qt::AltModifier | Qt::ShiftModifier) << 1 << true << false;
+    QTest::newRow("shift+right redoes and opens the menu")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 2 << false << true;
+    QTest::newRow("middle+ctrl undoes")
+        << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false << false;
+    QTest::newRow("middle+shift redoes")
+        << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 2 << false << false;
+  }
+  void mouseShortcuts() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, moveCountAfter);
+    QFETCH(bool, moves);
+    QFETCH(bool, menu);
+    // Two moves made and one undone: both undo and redo are available.
+    Drag(CellMiddle(10), CellMiddle(24), kBackground);
+    Drag(CellMiddle(19), CellMiddle(17), kBackground);
+    QTest::mouseClick(client(), Qt::LeftButton, Qt::ControlModifier, kBackground);
+    QCOMPARE(window_->game().moveCount, 1);
+
+    const QPoint before = window_->pos();
+    platform_->cursor = {500, 400};
+    QTest::mousePress(client(), button, modifiers, kBackground);
+    platform_->cursor = {510, 404};
+    QTest::mouseMove(client(), kBackground + QPoint(10, 4));
+    QTest::mouseRelease(client(), button, modifiers, kBackground + QPoint(10, 4));
+
+    QCOMPARE(window_->game().moveCount, moveCountAfter);
+    QCOMPARE(window_->pos(), moves ? before + QPoint(10, 4) : before);
+    QMenu* popup = window_->menuView().Menu();
+    QCOMPARE(popup != nullptr && popup->isVisible(), menu);
+  }
+
+  void movingUsesWholeTwipsPerPixel_data() {
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<int>("twipsMoved");
+    QTest::newRow("15") << 15.0 << 150;
+    QTest::newRow("7.5 rounds to 8") << 7.5 << 80;
+    QTest::newRow("6.5 rounds to 6") << 6.5 << 60;
+  }
+  void movingUsesWholeTwipsPerPixel() {
+    QFETCH(double, twipsPerPixel);
+    QFETCH(int, twipsMoved);
+    platform_->twipsPerPixel = twipsPerPixel;
+    const double leftBefore = window_->game().windowLeft;
+    platform_->cursor = {300, 300};
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, kBackground);
+    platform_->cursor = {310, 300};
+    QTest::mouseMove(client(), kBackground + QPoint(10, 0));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, kBackground + QPoint(10, 0));
+    QCOMPARE(window_->game().windowLeft, leftBefore + twipsMoved);
+    QCOMPARE(window_->pos().x(), qRound(window_->game().windowLeft / twipsPerPixel));
+  }
+
+  void pressOnAnImageIsNotABackgroundPress_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("hole") << CellMiddle(24);
+    QTest::newRow("marble, right button") << CellMiddle(10);
+  }
+  void pressOnAnImageIsNotABackgroundPress() {
+    QFETCH(QPoint, point);
+    const QPoint before = window_->pos();
+    platform_->cursor = {300, 300};
+    QTest::mousePress(client(), Qt::RightButton, Qt::NoModifier, point);
+    QTest::mouseRelease(client(), Qt::RightButton, Qt::NoModifier, point);
+    QVERIFY(window_->menuView().Menu() == nullptr);
+    QTest::mousePress(client(), Qt::LeftButton, Qt::ControlModifier, CellMiddle(24));
+    platform_->cursor = {340, 300};
+    QTest::mouseMove(client(), CellMiddle(24) + QPoint(5, 0));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::ControlModifier, CellMiddle(24));
+    QCOMPARE(window_->pos(), before);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
