@@ -1,9 +1,37 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
+#include <QByteArray>
 
 #include "main_window/main_window.h"
 
+namespace {
+
+// Until the application is up, Qt's complaints about a display it cannot open end in an abort
+// with several lines of advice. Say it in one line and exit with an error instead.
+QByteArray firstStartUpWarning;
+
+void StartUpMessages(QtMsgType type, const QMessageLogContext& /*context*/,
+                     const QString& message) {
+  if (type == QtFatalMsg) {
+    const QByteArray reason =
+        firstStartUpWarning.isEmpty() ? message.toLocal8Bit() : firstStartUpWarning;
+    std::fprintf(stderr, "tolvaro: cannot open a display: %s\n", reason.constData());
+    std::_Exit(EXIT_FAILURE);
+  }
+  if (type != QtDebugMsg && firstStartUpWarning.isEmpty()) {
+    firstStartUpWarning = message.toLocal8Bit();
+  }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  const QtMessageHandler defaultHandler = qInstallMessageHandler(StartUpMessages);
   QApplication app(argc, argv);
+  qInstallMessageHandler(defaultHandler);
+
   MainWindow window;
   window.show();
   return QApplication::exec();

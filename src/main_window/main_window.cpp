@@ -39,11 +39,9 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
   client_->setGeometry(kClientLeft, kClientTop, kWindowSize - 2 * kClientLeft,
                        kWindowSize - kClientTop - kClientLeft);
 
+  demoTimer_.setObjectName(QStringLiteral("timDemo"));
   demoTimer_.setInterval(DemoTimer::kIntervalMs);
-  QObject::connect(&demoTimer_, &QTimer::timeout, this, [this] {
-    DemoTimerTick(game_);
-    Render();
-  });
+  QObject::connect(&demoTimer_, &QTimer::timeout, this, &MainWindow::OnDemoTimer);
   Render();
 }
 
@@ -67,6 +65,11 @@ void MainWindow::Render() {
   if (game_.mousePointer == MousePointer::Default && cursor().shape() != Qt::ArrowCursor) {
     setCursor(Qt::ArrowCursor);
   }
+}
+
+void MainWindow::OnDemoTimer() {
+  DemoTimerTick(game_);
+  Render();
 }
 
 void MainWindow::ShowGameMenu() {

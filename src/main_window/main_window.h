@@ -30,6 +30,10 @@ class MainWindow : public QWidget {
   // Brings the window, its images, its timer and its place in line with the game.
   void Render();
 
+  // One tick of the demonstration timer timDemo; tests call it to drive the clock themselves.
+  void OnDemoTimer();
+  const QTimer& demoTimer() const { return demoTimer_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -40,5 +44,5 @@ class MainWindow : public QWidget {
   Game game_;
   ClientArea* client_ = nullptr;
   std::unique_ptr<GameMenuView> menuView_;
-  QTimer demoTimer_;
+  QTimer demoTimer_{this};
 };

@@ -1,72 +1,35 @@
 // The main window on the offscreen platform: what it shows after start-up, and how real mouse
 // events on its client area become moves, menu commands and window moves.
-#include <QAction>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMenu>
 #include <QScreen>
-#include <QtTest>
 
-#include "main_window/client_area.h"
-#include "main_window/game_menu_view.h"
-#include "main_window/main_window.h"
 #include "main_window/window_shapes.h"
-#include "test_platform.h"
-
-namespace {
-
-QPoint CellMiddle(int cell) {
-  const PixelPoint corner = CellImagePosition(cell);
-  return {corner.x + 16, corner.y + 16};
-}
-
-// A point of the sky between the cells, inside both shapes.
-const QPoint kBackground(215, 185);
-
-}  // namespace
+#include "window_fixture.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<WindowFixture> fixture_;
+  MainWindow* window_ = nullptr;
   TestPlatform* platform_ = nullptr;
 
-  ClientArea* client() const { return window_->clientArea(); }
-  QWidget* Image(const QString& name) const { return client()->findChild<QWidget*>(name); }
-  QWidget* Marble(int cell) const { return Image(QStringLiteral("imgMarble%1").arg(cell)); }
-  QLabel* CountLabel() const { return client()->findChild<QLabel*>("lblMarblesLeft"); }
-
-  void Drag(QPoint from, QPoint to, QPoint via) {
-    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(client(), via);
-    QTest::mouseMove(client(), to);
-    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, to);
-  }
-
-  QMenu* OpenMenu() {
-    QTest::mouseClick(client(), Qt::RightButton, Qt::NoModifier, kBackground);
-    QMenu* menu = window_->menuView().Menu();
-    return menu != nullptr && menu->isVisible() ? menu : nullptr;
-  }
-
+  ClientArea* client() const { return fixture_->client(); }
+  QWidget* Image(const QString& name) const { return fixture_->Image(name); }
+  QWidget* Marble(int cell) const { return fixture_->Marble(cell); }
+  QLabel* CountLabel() const { return fixture_->CountLabel(); }
+  void Drag(QPoint from, QPoint to, QPoint via) { fixture_->Drag(from, to, via); }
+  QMenu* OpenMenu() { return fixture_->OpenMenu(); }
   QAction* Action(QMenu* menu, const char* name) { return menu->findChild<QAction*>(name); }
 
  private slots:
   void init() {
-    auto platform = std::make_unique<TestPlatform>();
-    platform_ = platform.get();
-    window_ = std::make_unique<MainWindow>(std::move(platform));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    fixture_ = std::make_unique<WindowFixture>();
+    window_ = &fixture_->window();
+    platform_ = &fixture_->platform();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
-  void cleanup() {
-    QWidget* popup = QApplication::activePopupWidget();
-    if (popup != nullptr) {
-      popup->close();
-    }
-    window_.reset();
-  }
+  void cleanup() { fixture_.reset(); }
 
   void startUpWindow() {
     QCOMPARE(window_->size(), QSize(520, 520));

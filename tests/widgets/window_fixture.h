@@ -1,0 +1,91 @@
+// A shown main window on the offscreen platform, with the few ways a player touches it.
+#pragma once
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include "main_window/client_area.h"
+#include "main_window/game_menu_view.h"
+#include "main_window/main_window.h"
+#include "test_platform.h"
+
+inline QPoint CellMiddle(int cell) {
+  const PixelPoint corner = CellImagePosition(cell);
+  return {corner.x + 16, corner.y + 16};
+}
+
+// A point of the sky between the cells, inside both shapes.
+inline const QPoint kBackground(215, 185);
+
+class WindowFixture {
+ public:
+  WindowFixture() {
+    auto platform = std::make_unique<TestPlatform>();
+    platform_ = platform.get();
+    window_ = std::make_unique<MainWindow>(std::move(platform));
+    window_->show();
+  }
+  ~WindowFixture() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+    }
+  }
+
+  MainWindow& window() const { return *window_; }
+  Game& game() const { return window_->game(); }
+  TestPlatform& platform() const { return *platform_; }
+  ClientArea* client() const { return window_->clientArea(); }
+
+  QWidget* Image(const QString& name) const { return client()->findChild<QWidget*>(name); }
+  QWidget* Marble(int cell) const { return Image(QStringLiteral("imgMarble%1").arg(cell)); }
+  QLabel* CountLabel() const { return client()->findChild<QLabel*>("lblMarblesLeft"); }
+  int MarblesShown() const {
+    int shown = 0;
+    for (int cell = 1; cell <= kHighestCell; ++cell) {
+      shown += Marble(cell) != nullptr && Marble(cell)->isVisible() ? 1 : 0;
+    }
+    return shown;
+  }
+
+  void Drag(QPoint from, QPoint to, QPoint via = kBackground) const {
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(client(), via);
+    QTest::mouseMove(client(), to);
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+  void Click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::mouseClick(client(), button, modifiers, at);
+  }
+
+  // Opens the game menu by a right-click on the background; null if it did not open.
+  QMenu* OpenMenu() const {
+    Click(Qt::RightButton, kBackground);
+    QMenu* menu = window_->menuView().Menu();
+    return menu != nullptr && menu->isVisible() ? menu : nullptr;
+  }
+  QAction* MenuAction(const char* name) const {
+    QMenu* menu = OpenMenu();
+    return menu != nullptr ? menu->findChild<QAction*>(name) : nullptr;
+  }
+  // Chooses an entry the way a player does: open the menu, trigger the entry if it is enabled.
+  bool Choose(const char* name) const {
+    QAction* action = MenuAction(name);
+    const bool enabled = action != nullptr && action->isEnabled();
+    if (enabled) {
+      action->trigger();
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+    }
+    return enabled;
+  }
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  TestPlatform* platform_ = nullptr;
+};
