@@ -1,25 +1,26 @@
 // Plays a wave file without blocking: the stand-in for the desktop's asynchronous wave player.
-// Nothing of the audio stack is touched before the first sound, so a game that never turns the
-// sound on never loads it.
+// The audio stack lives on a thread of its own, started with the first sound: a game that never
+// turns the sound on never starts it, and connecting to the sound server or reading the file can
+// never hold up the move on the screen.
 #pragma once
-
-#include <memory>
 
 #include <QString>
 
-class QSoundEffect;
+class QObject;
+class QThread;
 
 class SoundPlayer {
  public:
-  SoundPlayer();
+  SoundPlayer() = default;
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Starts the file from its beginning, cutting off a sound still playing. A missing, empty or
-  // unreadable file is silence.
+  // Starts the file from its beginning, cutting off a sound still playing, and returns at once.
+  // A missing, empty or unreadable file is silence.
   void Play(const QString& path);
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  QThread* thread_ = nullptr;
+  QObject* worker_ = nullptr;  // lives on thread_, owns the sound effect
 };
