@@ -1,0 +1,556 @@
+"""Drives the built program on a private Xvfb server with real input and reads the screen.
+
+Each test script builds a `Session` (a context manager): it starts Xvfb on a display that the
+server picks itself, paints the root window a bright colour, starts the program, waits for its
+window and moves the pointer to a neutral place. The session offers screenshots, pixel reads,
+pointer and key input, bounded waits and window queries. On leaving, the program and the
+server are always stopped; if the test failed, every screenshot taken is saved as PNG in the
+artifacts folder together with the program's output, and the failing step is printed.
+
+Only the Python standard library and the command-line tools xvfb, xdotool, imagemagick and
+x11-utils are used.
+"""
+
+import argparse
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+SCREEN_W = 1024
+SCREEN_H = 768
+ROOT_COLOUR = (255, 0, 255)
+ROOT_COLOUR_NAME = "#ff00ff"
+
+WINDOW_SIZE = 520
+# Where the window's top-left corner lands when centred on a 1024x768 screen.
+CENTRED_WINDOW = ((SCREEN_W - WINDOW_SIZE) // 2, (SCREEN_H - WINDOW_SIZE) // 2)
+# The client area's origin inside the window (border and title bar above and left of it).
+CLIENT_ORIGIN = (3, 27)
+CELL_IMAGE = 32
+
+BLUE = (0, 0, 255)
+GREEN = (0, 255, 0)
+
+# The enabled entries of the game menu at start-up, in display order; the arrow keys pass
+# over separators and disabled entries (Redo and Undo), so Down x n lands on entry n.
+START_MENU_ORDER = ["新局", "定制", "演示", "十字窗体", "圆形窗体", "声音", "关于", "退出"]
+
+TOOL_TIMEOUT = 20  # seconds for any single helper command
+
+# The tools used, with the Debian package that brings each.
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick",
+         "convert": "imagemagick", "xwininfo": "x11-utils", "xsetroot": "x11-xserver-utils"}
+
+
+class StepFailure(AssertionError):
+    """A check of the test did not hold."""
+
+
+def _die_with_parent():
+    """Runs in a started child: the kernel stops it when this script dies, even by SIGKILL
+    (a CTest timeout), so no server or program outlives its test."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def _exit_on_signal(signum, _frame):
+    raise SystemExit(f"stopped by signal {signum}")
+
+
+# ---------------------------------------------------------------------------------------------
+# Board geometry
+
+
+def cell_row_col(cell):
+    return cell // 7, cell % 7
+
+
+def cell_image_client(cell):
+    """Top-left of the cell's 32x32 image in client coordinates."""
+    row, col = cell_row_col(cell)
+    return col * 50 + 74, row * 50 + 44
+
+
+def label_client(cell):
+    """Top-left of the 17x17 count label when it stands on the cell, in client coordinates."""
+    x, y = cell_image_client(cell)
+    return x + 7, y + 9
+
+
+def inside_round(wx, wy):
+    """Whether a window point lies inside the round shape (ellipse 30,24 - 456,450)."""
+    cx, cy = (30 + 456) / 2, (24 + 450) / 2
+    rx, ry = (456 - 30) / 2, (450 - 24) / 2
+    return ((wx + 0.5 - cx) / rx) ** 2 + ((wy + 0.5 - cy) / ry) ** 2 <= 1.0
+
+
+# ---------------------------------------------------------------------------------------------
+# Pixels
+
+
+def is_root(p):
+    return p == ROOT_COLOUR
+
+
+def is_sky(p):
+    """Light sky or cloud: bright, with blue at least as strong as red (never the root colour)."""
+    r, g, b = p
+    return b >= 180 and g >= 150 and b >= r and not is_root(p) and p != BLUE
+
+
+def is_text_core(p):
+    """A pixel in the full grey of the label's text, whatever the sky behind it: the shape of
+    these pixels spells the digits."""
+    r, g, b = p
+    return max(r, g, b) - min(r, g, b) <= 8 and 175 <= max(r, g, b) <= 205
+
+
+def is_text_grey(p):
+    """A pixel of the count label's grey (disabled-style) text: clearly darker than the sky and
+    nearly colourless; the sky is never this dark and the globe's colours are saturated."""
+    r, g, b = p
+    return 150 <= max(r, g, b) <= 210 and max(r, g, b) - min(r, g, b) <= 40
+
+
+class Screenshot:
+    """Raw RGB bytes of the whole screen."""
+
+    def __init__(self, data, label):
+        if len(data) != SCREEN_W * SCREEN_H * 3:
+            raise StepFailure(f"screenshot has {len(data)} bytes, expected {SCREEN_W * SCREEN_H * 3}")
+        self.data = data
+        self.label = label
+
+    def pixel(self, x, y):
+        if not (0 <= x < SCREEN_W and 0 <= y < SCREEN_H):
+            raise StepFailure(f"pixel ({x},{y}) is off the screen")
+        i = (y * SCREEN_W + x) * 3
+        return self.data[i], self.data[i + 1], self.data[i + 2]
+
+    def pixels(self, x, y, w, h):
+        for yy in range(y, y + h):
+            for xx in range(x, x + w):
+                yield self.pixel(xx, yy)
+
+    def count(self, x, y, w, h, predicate):
+        return sum(1 for p in self.pixels(x, y, w, h) if predicate(p))
+
+
+# ---------------------------------------------------------------------------------------------
+# The session
+
+
+class Session:
+    def __init__(self, program, artifacts, name):
+        self.program = os.path.abspath(program)
+        self.artifacts = artifacts
+        self.name = name
+        self.step_name = "set-up"
+        self.shots = []
+        self.shot_counter = 0
+        self.xvfb = None
+        self.app = None
+        self.display = None
+        self.window_id = None
+        self.origin = None
+        self.tmp = tempfile.mkdtemp(prefix="tolvaro-rd-")
+        self.app_log_path = os.path.join(self.tmp, "program-output.txt")
+        self.app_log = None
+        self.failed = False
+
+    # -- context management ---------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.step("check the tools")
+            missing = [f"{tool} (package {package})" for tool, package in TOOLS.items()
+                       if shutil.which(tool) is None]
+            if missing:
+                raise StepFailure("missing tools: " + ", ".join(missing))
+            self.step("start Xvfb")
+            self._start_xvfb()
+            self.step("paint the root window")
+            self.run_tool(["xsetroot", "-solid", ROOT_COLOUR_NAME])
+            self.step("start the program")
+            self._start_program()
+            self.step("wait for the program's window")
+            self.window_id = self._wait_for_window()
+            self.refresh_origin()
+            # A neutral pointer place: the screen's top-left corner lies outside the window.
+            self.move(5, 5)
+            self.wait_until(lambda s: self.cell_has_marble(s, 2), "the board is drawn")
+        except BaseException:
+            self._fail_report(*sys.exc_info())
+            self._shutdown()
+            raise
+        return self
+
+    def __exit__(self, exc_type, exc, tb):
+        if exc_type is not None:
+            self._fail_report(exc_type, exc, tb)
+        self._shutdown()
+        if exc_type is None:
+            print(f"[{self.name}] PASS")
+        return False
+
+    def step(self, description):
+        """Names the step that runs now, for the failure report."""
+        self.step_name = description
+        print(f"[{self.name}] step: {description}", flush=True)
+
+    # -- processes ------------------------------------------------------------------------
+
+    def _env(self):
+        runtime = os.path.join(self.tmp, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        home = os.path.join(self.tmp, "home")
+        os.makedirs(home, exist_ok=True)
+        return {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+            "DISPLAY": self.display,
+            "QT_QPA_PLATFORM": "xcb",
+        }
+
+    def _start_xvfb(self):
+        read_fd, write_fd = os.pipe()
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                 f"{SCREEN_W}x{SCREEN_H}x24", "-dpi", "96", "-noreset", "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                start_new_session=True, preexec_fn=_die_with_parent)
+        finally:
+            os.close(write_fd)
+        text = b""
+        deadline = time.monotonic() + 30
+        try:
+            while not text.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise StepFailure("Xvfb did not report its display number within 30 s")
+                ready, _, _ = select.select([read_fd], [], [], left)
+                if ready:
+                    chunk = os.read(read_fd, 64)
+                    if not chunk:
+                        raise StepFailure("Xvfb ended before reporting its display number")
+                    text += chunk
+        finally:
+            os.close(read_fd)
+        self.display = ":" + text.decode().strip()
+        print(f"[{self.name}] Xvfb on display {self.display}", flush=True)
+
+    def _start_program(self):
+        if not os.access(self.program, os.X_OK):
+            raise StepFailure(f"program {self.program} is not executable")
+        self.app_log = open(self.app_log_path, "wb")
+        self.app = subprocess.Popen(
+            [self.program], env=self._env(), cwd=self.tmp, stdin=subprocess.DEVNULL,
+            stdout=self.app_log, stderr=subprocess.STDOUT, start_new_session=True,
+            preexec_fn=_die_with_parent)
+
+    def _stop(self, proc):
+        if proc is None or proc.poll() is not None:
+            return
+        proc.terminate()
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait(timeout=5)
+
+    def _shutdown(self):
+        self._stop(self.app)
+        self._stop(self.xvfb)
+        if self.app_log is not None:
+            self.app_log.close()
+            self.app_log = None
+        if self.failed and self.artifacts and os.path.exists(self.app_log_path):
+            os.makedirs(self.artifacts, exist_ok=True)
+            shutil.copy(self.app_log_path, os.path.join(self.artifacts, "program-output.txt"))
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def program_running(self):
+        return self.app is not None and self.app.poll() is None
+
+    def run_tool(self, args, input_bytes=None, check=True):
+        """Runs an X client tool on the session's display; returns its stdout bytes."""
+        env = self._env()
+        try:
+            done = subprocess.run(args, env=env, input=input_bytes, capture_output=True,
+                                  timeout=TOOL_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise StepFailure(f"{' '.join(args)} did not finish within {TOOL_TIMEOUT} s")
+        if check and done.returncode != 0:
+            raise StepFailure(f"{' '.join(args)} failed ({done.returncode}): "
+                              f"{done.stderr.decode(errors='replace').strip()}")
+        return done.stdout
+
+    # -- failure report -------------------------------------------------------------------
+
+    def _fail_report(self, exc_type, exc, tb):
+        self.failed = True
+        print(f"[{self.name}] FAILED at step: {self.step_name}", file=sys.stderr)
+        traceback.print_exception(exc_type, exc, tb, file=sys.stderr)
+        if not self.artifacts:
+            return
+        os.makedirs(self.artifacts, exist_ok=True)
+        if self.xvfb is not None and self.xvfb.poll() is None:
+            try:
+                self.screenshot("at-failure")
+            except Exception as error:  # the report must not hide the original failure
+                print(f"[{self.name}] no final screenshot: {error}", file=sys.stderr)
+        for shot in self.shots:
+            path = os.path.join(self.artifacts, f"{shot.label}.png")
+            try:
+                subprocess.run(["convert", "-size", f"{SCREEN_W}x{SCREEN_H}", "-depth", "8",
+                                "rgb:-", path], input=shot.data, capture_output=True,
+                               timeout=TOOL_TIMEOUT, check=True)
+            except Exception as error:
+                print(f"[{self.name}] could not save {path}: {error}", file=sys.stderr)
+        with open(os.path.join(self.artifacts, "failure.txt"), "w") as out:
+            out.write(f"failed step: {self.step_name}\n")
+            out.write("".join(traceback.format_exception(exc_type, exc, tb)))
+        print(f"[{self.name}] screenshots saved in {self.artifacts}", file=sys.stderr)
+
+    # -- screen ---------------------------------------------------------------------------
+
+    def screenshot(self, label=None):
+        data = self.run_tool(["import", "-window", "root", "-depth", "8", "rgb:-"])
+        self.shot_counter += 1
+        slug = re.sub(r"[^A-Za-z0-9]+", "-", label or self.step_name).strip("-")[:60]
+        shot = Screenshot(data, f"{self.shot_counter:03d}-{slug}")
+        self.shots.append(shot)
+        del self.shots[:-40]  # keep the latest ones for the report
+        return shot
+
+    def wait_until(self, predicate, description, timeout=10.0):
+        """Polls screenshots until predicate(shot) holds; fails after the bound."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.screenshot(description)
+            if predicate(shot):
+                return shot
+            if not self.program_running():
+                raise StepFailure(f"the program ended while waiting for: {description}")
+            if time.monotonic() > deadline:
+                raise StepFailure(f"not seen within {timeout} s: {description}")
+            time.sleep(0.1)
+
+    def wait_for(self, condition, description, timeout=10.0):
+        """Polls any condition (no screenshot) until it is true; returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise StepFailure(f"not seen within {timeout} s: {description}")
+            time.sleep(0.1)
+
+    # -- geometry of the program's window -------------------------------------------------
+
+    def _wait_for_window(self):
+        def find():
+            if not self.program_running():
+                raise StepFailure(f"the program ended at start-up (exit code {self.app.returncode})")
+            out = self.run_tool(["xdotool", "search", "--onlyvisible", "--name", "^Tolvaro$"],
+                                check=False)
+            ids = out.split()
+            return ids[0].decode() if ids else None
+
+        return self.wait_for(find, "the program's window 'Tolvaro' is mapped", timeout=30)
+
+    def window_geometry(self):
+        """(x, y, width, height) of the program's window on the screen."""
+        out = self.run_tool(["xdotool", "getwindowgeometry", "--shell", self.window_id]).decode()
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def window_pos(self):
+        x, y, _, _ = self.window_geometry()
+        return x, y
+
+    def win_to_screen(self, wx, wy, origin=None):
+        ox, oy = origin if origin is not None else self.origin
+        return ox + wx, oy + wy
+
+    def client_to_screen(self, cx, cy, origin=None):
+        return self.win_to_screen(CLIENT_ORIGIN[0] + cx, CLIENT_ORIGIN[1] + cy, origin)
+
+    def cell_middle(self, cell, origin=None):
+        x, y = cell_image_client(cell)
+        return self.client_to_screen(x + 16, y + 16, origin)
+
+    # -- what the player sees -------------------------------------------------------------
+
+    def win_pixel(self, shot, wx, wy, origin=None):
+        """The colour seen at a window point (window coordinates, border included)."""
+        return shot.pixel(*self.win_to_screen(wx, wy, origin))
+
+    def cell_colours(self, shot, cell, origin=None):
+        """(pure blue count, pure green count) in the cell's image square."""
+        x, y = self.client_to_screen(*cell_image_client(cell), origin or self.origin)
+        blue = green = 0
+        for p in shot.pixels(x, y, CELL_IMAGE, CELL_IMAGE):
+            if p == BLUE:
+                blue += 1
+            elif p == GREEN:
+                green += 1
+        return blue, green
+
+    def cell_has_marble(self, shot, cell, origin=None):
+        blue, green = self.cell_colours(shot, cell, origin)
+        return blue + green >= 300 and green >= 30
+
+    def cell_is_empty_hole(self, shot, cell, origin=None):
+        blue, green = self.cell_colours(shot, cell, origin)
+        return 0 < blue < 100 and green == 0
+
+    def label_text_pixels(self, shot, cell, origin=None):
+        """Grey text pixels in the count label's square as it would stand on the cell."""
+        x, y = self.client_to_screen(*label_client(cell), origin or self.origin)
+        return shot.count(x, y, 17, 17, is_text_grey)
+
+    def label_glyph(self, shot, cell, origin=None):
+        """The label's digits as the set of full-grey pixel offsets in its square on the cell;
+        equal sets mean the same number is shown."""
+        x, y = self.client_to_screen(*label_client(cell), origin or self.origin)
+        return frozenset((dx, dy) for dy in range(17) for dx in range(17)
+                         if is_text_core(shot.pixel(x + dx, y + dy)))
+
+    def label_cells(self, shot, origin=None):
+        """Playable cells on which label text shows (at least a few grey pixels)."""
+        return {c for c in PLAYABLE if self.label_text_pixels(shot, c, origin) >= 8}
+
+    def board(self, shot, origin=None):
+        """Set of cells that show a marble."""
+        return {c for c in PLAYABLE if self.cell_has_marble(shot, c, origin)}
+
+    def refresh_origin(self):
+        """Reads the window's place anew (after the window was moved)."""
+        self.origin = self.window_pos()
+        return self.origin
+
+    # -- input ----------------------------------------------------------------------------
+
+    def xdo(self, *args):
+        self.run_tool(["xdotool", *[str(a) for a in args]])
+
+    def move(self, x, y):
+        # No --sync: xdotool then waits for a motion that never comes when the pointer already
+        # stands there. The X server handles the requests of one client in order anyway.
+        self.xdo("mousemove", x, y)
+        time.sleep(0.05)
+
+    def press(self, button=1):
+        self.xdo("mousedown", button)
+        time.sleep(0.05)
+
+    def release(self, button=1):
+        self.xdo("mouseup", button)
+        time.sleep(0.05)
+
+    def click(self, x, y, button=1, modifiers=()):
+        """Moves to (x, y) and clicks, holding the named keys (e.g. 'ctrl', 'shift')."""
+        self.move(x, y)
+        args = []
+        for key in modifiers:
+            args += ["keydown", key]
+        args += ["click", button]
+        for key in reversed(modifiers):
+            args += ["keyup", key]
+        self.xdo(*args)
+        time.sleep(0.1)
+
+    def drag(self, start, end, steps=5, button=1, before_release=None):
+        """Presses at start, moves in steps to end, releases there. before_release, if given,
+        runs while the button is still held at the end point (to check the held state)."""
+        self.move(*start)
+        self.press(button)
+        for k in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * k // steps
+            y = start[1] + (end[1] - start[1]) * k // steps
+            self.move(x, y)
+        if before_release is not None:
+            before_release()
+        self.release(button)
+
+    def wait_lifted(self, cell):
+        """Waits until the marble of the cell is lifted off the board: its hole shows."""
+        self.wait_until(lambda shot: self.cell_is_empty_hole(shot, cell),
+                        f"marble {cell} is lifted off its cell while dragged")
+
+    def key(self, *names):
+        for name in names:
+            self.xdo("key", name)
+            time.sleep(0.08)
+
+    # -- windows --------------------------------------------------------------------------
+
+    def top_level_windows(self):
+        out = self.run_tool(["xwininfo", "-root", "-children"]).decode(errors="replace")
+        return re.findall(r"^\s+(0x[0-9a-fA-F]+)\s", out, flags=re.MULTILINE)
+
+    def popup_windows(self):
+        """Visible override-redirect top-level windows (open popup menus): list of
+        (id, x, y, width, height)."""
+        found = []
+        for wid in self.top_level_windows():
+            out = self.run_tool(["xwininfo", "-id", wid], check=False).decode(errors="replace")
+            if "Map State: IsViewable" not in out or "Override Redirect State: yes" not in out:
+                continue
+            values = {}
+            for key, pattern in (("x", r"Absolute upper-left X:\s+(-?\d+)"),
+                                 ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
+                                 ("w", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)")):
+                match = re.search(pattern, out)
+                values[key] = int(match.group(1)) if match else 0
+            found.append((wid, values["x"], values["y"], values["w"], values["h"]))
+        return found
+
+
+PLAYABLE = [r * 7 + c for r in range(7) for c in range(7) if 2 <= r <= 4 or 2 <= c <= 4]
+START_POSITION = set(PLAYABLE) - {24}
+
+
+def check(condition, message):
+    if not condition:
+        raise StepFailure(message)
+
+
+def parse_args(name):
+    parser = argparse.ArgumentParser(description=f"real-display test {name}")
+    parser.add_argument("--program", required=True, help="path of the built tolvaro program")
+    parser.add_argument("--artifacts", default=None,
+                        help="folder for screenshots and program output on failure")
+    return parser.parse_args()
+
+
+def run(name, body):
+    """Runs body(session) in a fresh session; exits 0 on success and 1 on failure."""
+    args = parse_args(name)
+    # A terminated test still stops the program and the server and saves its screenshots.
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(signum, _exit_on_signal)
+    if args.artifacts:
+        shutil.rmtree(args.artifacts, ignore_errors=True)
+    start = time.monotonic()
+    try:
+        with Session(args.program, args.artifacts, name) as session:
+            body(session)
+    except Exception:
+        print(f"[{name}] FAIL after {time.monotonic() - start:.1f} s", file=sys.stderr)
+        sys.exit(1)
+    print(f"[{name}] took {time.monotonic() - start:.1f} s")
