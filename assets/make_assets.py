@@ -14,6 +14,8 @@ Files are written next to this script:
     ring.ico         empty-hole picture (32x32, 16 colours)
     about_globe.ico  About-dialog picture (32x32, 24-bit colour)
     Drop.wav         short "tock" played when a marble lands
+    icons/globe-N.png  the globe as the desktop application icon, N x N pixels
+                       for N in 16, 22, 24, 32, 48, 64, 128, 256 (RGBA PNG)
 """
 
 import math
@@ -21,6 +23,7 @@ import os
 import random
 import struct
 import wave
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -593,6 +596,145 @@ def make_globe_icons():
 
 
 # ---------------------------------------------------------------------------
+# PNG writer (8-bit RGBA, no ancillary chunks, so the bytes depend only on
+# the pixels)
+# ---------------------------------------------------------------------------
+
+def _png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(
+        ">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def write_png(path, width, height, rgba):
+    """rgba[y][x] are (r, g, b, a) tuples; every row uses filter type 0."""
+    raw = bytearray()
+    for row in rgba:
+        raw.append(0)
+        for px in row:
+            raw += bytes(px)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(_png_chunk(b"IHDR", header))
+        f.write(_png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
+        f.write(_png_chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------------------
+# Application icons: the globe as RGBA PNGs for the desktop's icon theme
+# ---------------------------------------------------------------------------
+
+APP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# Up to this size the icon is the pixel-art globe, exactly as the marble is
+# drawn; above it the globe is drawn smooth with a soft rim.
+PIXEL_ART_MAX = 32
+ICON_COLOURS = {"edge": (0, 0, 0), "sea": (0, 0, 255), "land": (0, 255, 0)}
+
+
+def _segment_distance(px, py, ax, ay, bx, by):
+    dx = bx - ax
+    dy = by - ay
+    t = ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)
+    t = clamp(t, 0.0, 1.0)
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+def _bbox(poly):
+    lons = [p[0] for p in poly]
+    lats = [p[1] for p in poly]
+    return min(lons), max(lons), min(lats), max(lats)
+
+
+def draw_smooth_globe(size):
+    """Return rgba rows of a large globe.
+
+    The dark rim is a thin line, size/48 wide but at least 1.5 pixels, so it
+    reads as the marble's one-pixel edge without getting heavy on big
+    icons.  Only the disc's outer boundary is blended (through alpha), so
+    oceans, land and rim stay pure colours.  Each inner pixel is land when
+    its centre is, and the isthmus is a line about as wide as the rim.
+    """
+    c = size / 2.0
+    radius = size / 2.0
+    rim = max(1.5, size / 48.0)
+    sphere_r = radius - rim / 2.0
+    polys = [(poly, _bbox(poly)) for poly in (NORTH_AMERICA, SOUTH_AMERICA)]
+
+    def land_at(lon, lat):
+        for poly, (lo0, lo1, la0, la1) in polys:
+            if lo0 <= lon <= lo1 and la0 <= lat <= la1 and \
+                    _point_in_poly(lon, lat, poly):
+                return True
+        return False
+
+    isthmus = []
+    for lon, lat in ISTHMUS:
+        u, v = _project(lon, lat)
+        isthmus.append((c + u * sphere_r, c - v * sphere_r))
+    isthmus_half = max(0.75, rim * 0.6)
+
+    samples = 4
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px = x + 0.5
+            py = y + 0.5
+            d = math.hypot(px - c, py - c)
+            if d <= radius - 1.0:
+                alpha = 255
+            elif d >= radius + 1.0:
+                row.append((0, 0, 0, 0))
+                continue
+            else:
+                hits = 0
+                for sy in range(samples):
+                    for sx in range(samples):
+                        qx = x + (sx + 0.5) / samples
+                        qy = y + (sy + 0.5) / samples
+                        if math.hypot(qx - c, qy - c) <= radius:
+                            hits += 1
+                alpha = int(round(255 * hits / (samples * samples)))
+                if alpha == 0:
+                    row.append((0, 0, 0, 0))
+                    continue
+            if d > radius - rim:
+                colour = ICON_COLOURS["edge"]
+            else:
+                u = (px - c) / sphere_r
+                v = (c - py) / sphere_r
+                lon, lat = _unproject(u, v)
+                land = land_at(lon, lat) or any(
+                    _segment_distance(px, py, ax, ay, bx, by) <= isthmus_half
+                    for (ax, ay), (bx, by) in zip(isthmus, isthmus[1:]))
+                colour = ICON_COLOURS["land" if land else "sea"]
+            row.append(colour + (alpha,))
+        rows.append(row)
+    return rows
+
+
+def pixel_art_globe(size):
+    """The marble's own drawing as rgba rows, transparent outside."""
+    kind, _ = draw_globe(size)
+    return [[ICON_COLOURS[k] + (255,) if k else (0, 0, 0, 0) for k in row]
+            for row in kind]
+
+
+def make_app_icons():
+    folder = out_path("icons")
+    os.makedirs(folder, exist_ok=True)
+    for size in APP_ICON_SIZES:
+        if size <= PIXEL_ART_MAX:
+            rows = pixel_art_globe(size)
+        else:
+            rows = draw_smooth_globe(size)
+        write_png(os.path.join(folder, "globe-%d.png" % size), size, size,
+                  rows)
+    return APP_ICON_SIZES
+
+
+# ---------------------------------------------------------------------------
 # ring.ico
 # ---------------------------------------------------------------------------
 
@@ -709,10 +851,12 @@ def main():
     make_globe_icons()
     ring = make_ring()
     frames, peak = make_drop()
+    icon_sizes = make_app_icons()
     print("sky.gif: %d colours used" % used)
     print("ring.ico: %d ring pixels" % len(ring))
     print("Drop.wav: %d samples, peak %d (%.2f dBFS)"
           % (frames, peak, 20 * math.log10(peak / 32768.0)))
+    print("icons/globe-N.png: N = %s" % ", ".join(map(str, icon_sizes)))
 
 
 if __name__ == "__main__":

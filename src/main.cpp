@@ -28,9 +28,15 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The window places, shapes and moves itself, which a Wayland compositor does not allow a
+  // client; on a desktop that also offers X11 it runs there.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
   const QtMessageHandler defaultHandler = qInstallMessageHandler(StartUpMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(defaultHandler);
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.tolvaro.Tolvaro"));
 
   MainWindow window;
   window.show();
