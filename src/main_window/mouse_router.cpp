@@ -11,6 +11,7 @@ void MouseRouter::Press(const MouseEvent& event) {
     return;  // other buttons do nothing while a marble is dragged
   }
   if (!event.otherButtonsHeld || !captured_) {
+    EndLostCapture();
     if (!event.overWindow) {
       return;
     }
@@ -54,7 +55,7 @@ void MouseRouter::Move(const MouseEvent& event) {
     return;
   }
   if (!event.otherButtonsHeld) {
-    captured_ = false;  // a popup may have taken the release
+    EndLostCapture();
   }
   const bool toBackground = captured_
                                 ? capture_.kind == Control::Kind::Background
@@ -78,6 +79,16 @@ void MouseRouter::Release(const MouseEvent& event) {
   if (!event.otherButtonsHeld) {
     captured_ = false;
   }
+}
+
+// A popup menu opened by a press takes the mouse, and with it the release that ends the press.
+// When the mouse comes back with no button held, the captured control gets that release, so that
+// the window does not go on following a cursor whose button is up.
+void MouseRouter::EndLostCapture() {
+  if (captured_ && capture_.kind == Control::Kind::Background) {
+    FormMouseUp(game_);
+  }
+  captured_ = false;
 }
 
 void MouseRouter::Drop(const MouseEvent& event) {

@@ -39,6 +39,7 @@ class MouseRouter {
  private:
   void DeliverPress(const Control& target, const MouseEvent& event);
   void Drop(const MouseEvent& event);
+  void EndLostCapture();
 
   Game& game_;
   CellIndex dragSource_ = kNoCell;

@@ -12,9 +12,10 @@ bool IsJumpShape(CellIndex source, CellIndex target) {
   return (rowDistance == 2 && columnDistance == 0) || (columnDistance == 2 && rowDistance == 0);
 }
 
-// A move writes its own entry and the end marker after it. Lines of play from real positions end
-// long before the table does, but a board edited behind the history's back (undo during a
-// demonstration that re-shows marbles) must not be able to write past it.
+// A move writes its own entry and the end marker after it. Every line of play ends long before
+// the table does (a move needs an empty hole, so a line has at most 31 moves); refusing a move
+// that would leave no room keeps the end marker, and with it redo's availability, inside the table
+// whatever state the game is in.
 bool HistoryHasRoomForMove(const Game& game) {
   return MoveHistory::InRange(game.moveCount + 2);
 }
