@@ -15,8 +15,9 @@ QByteArray firstStartUpWarning;
 void StartUpMessages(QtMsgType type, const QMessageLogContext& /*context*/,
                      const QString& message) {
   if (type == QtFatalMsg) {
-    const QByteArray reason =
-        firstStartUpWarning.isEmpty() ? message.toLocal8Bit() : firstStartUpWarning;
+    const QByteArray reason = qEnvironmentVariableIsEmpty("DISPLAY") ? "DISPLAY is not set"
+                              : firstStartUpWarning.isEmpty()        ? message.toLocal8Bit()
+                                                                     : firstStartUpWarning;
     std::fprintf(stderr, "tolvaro: cannot open a display: %s\n", reason.constData());
     std::_Exit(EXIT_FAILURE);
   }

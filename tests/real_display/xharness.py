@@ -7,6 +7,12 @@ pointer and key input, bounded waits and window queries. On leaving, the program
 server are always stopped; if the test failed, every screenshot taken is saved as PNG in the
 artifacts folder together with the program's output, and the failing step is printed.
 
+A session may take a screen of another size, a scale factor (device pixels per window pixel,
+for a program started with QT_SCALE_FACTOR), extra environment variables for the program and a
+set-up step that runs on the fresh display before the program starts (to start a window manager
+or a sound server with `start_process`). Within a session the program can be ended and started
+again, also from another path (`restart_program`).
+
 Only the Python standard library and the command-line tools xvfb, xdotool, imagemagick and
 x11-utils are used.
 """
@@ -42,6 +48,14 @@ GREEN = (0, 255, 0)
 # The enabled entries of the game menu at start-up, in display order; the arrow keys pass
 # over separators and disabled entries (Redo and Undo), so Down x n lands on entry n.
 START_MENU_ORDER = ["新局", "定制", "演示", "十字窗体", "圆形窗体", "声音", "关于", "退出"]
+
+# Client point of sky left of the board, inside both window shapes: a right-click there opens
+# the game menu below and right of the cursor.
+MENU_CLIENT_POINT = (50, 210)
+
+# In the open game menu, light pixels of a highlighted entry left of this x offset draw its check
+# mark; its caption starts right of it.
+MENU_CAPTION_X = 26
 
 TOOL_TIMEOUT = 20  # seconds for any single helper command
 
@@ -123,16 +137,18 @@ def is_text_grey(p):
 class Screenshot:
     """Raw RGB bytes of the whole screen."""
 
-    def __init__(self, data, label):
-        if len(data) != SCREEN_W * SCREEN_H * 3:
-            raise StepFailure(f"screenshot has {len(data)} bytes, expected {SCREEN_W * SCREEN_H * 3}")
+    def __init__(self, data, label, width=SCREEN_W, height=SCREEN_H):
+        if len(data) != width * height * 3:
+            raise StepFailure(f"screenshot has {len(data)} bytes, expected {width * height * 3}")
         self.data = data
         self.label = label
+        self.width = width
+        self.height = height
 
     def pixel(self, x, y):
-        if not (0 <= x < SCREEN_W and 0 <= y < SCREEN_H):
+        if not (0 <= x < self.width and 0 <= y < self.height):
             raise StepFailure(f"pixel ({x},{y}) is off the screen")
-        i = (y * SCREEN_W + x) * 3
+        i = (y * self.width + x) * 3
         return self.data[i], self.data[i + 1], self.data[i + 2]
 
     def pixels(self, x, y, w, h):
@@ -149,10 +165,20 @@ class Screenshot:
 
 
 class Session:
-    def __init__(self, program, artifacts, name):
+    def __init__(self, program, artifacts, name, screen=(SCREEN_W, SCREEN_H), scale=1,
+                 program_env=None, setup=None):
+        """screen: the Xvfb screen's size; scale: device pixels per window pixel (the program's
+        QT_SCALE_FACTOR, which the caller puts in program_env); program_env: variables added to
+        the program's clean environment; setup(session): runs after the root window is painted
+        and before the program starts."""
         self.program = os.path.abspath(program)
         self.artifacts = artifacts
         self.name = name
+        self.screen_w, self.screen_h = screen
+        self.scale = scale
+        self.program_env = dict(program_env or {})
+        self.setup = setup
+        self.helpers = []  # (name, process) started by start_process, stopped at the end
         self.step_name = "set-up"
         self.shots = []
         self.shot_counter = 0
@@ -179,19 +205,25 @@ class Session:
             self._start_xvfb()
             self.step("paint the root window")
             self.run_tool(["xsetroot", "-solid", ROOT_COLOUR_NAME])
-            self.step("start the program")
-            self._start_program()
-            self.step("wait for the program's window")
-            self.window_id = self._wait_for_window()
-            self.refresh_origin()
-            # A neutral pointer place: the screen's top-left corner lies outside the window.
-            self.move(5, 5)
-            self.wait_until(lambda s: self.cell_has_marble(s, 2), "the board is drawn")
+            if self.setup is not None:
+                self.step("set up the display")
+                self.setup(self)
+            self._start_and_wait()
         except BaseException:
             self._fail_report(*sys.exc_info())
             self._shutdown()
             raise
         return self
+
+    def _start_and_wait(self):
+        self.step("start the program")
+        self._start_program()
+        self.step("wait for the program's window")
+        self.window_id = self._wait_for_window()
+        self.refresh_origin()
+        # A neutral pointer place: the screen's top-left corner lies outside the window.
+        self.move(5, 5)
+        self.wait_until(lambda s: self.cell_has_marble(s, 2), "the board is drawn")
 
     def __exit__(self, exc_type, exc, tb):
         if exc_type is not None:
@@ -222,12 +254,22 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
         }
 
+    def environment(self):
+        """The clean environment that the session gives the tools (with its DISPLAY)."""
+        return self._env()
+
+    def _program_environment(self):
+        env = self._env()
+        env.update(self.program_env)
+        return env
+
     def _start_xvfb(self):
         read_fd, write_fd = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                 f"{SCREEN_W}x{SCREEN_H}x24", "-dpi", "96", "-noreset", "-nolisten", "tcp"],
+                 f"{self.screen_w}x{self.screen_h}x24", "-dpi", "96", "-noreset",
+                 "-nolisten", "tcp"],
                 pass_fds=(write_fd,), stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                 start_new_session=True, preexec_fn=_die_with_parent)
@@ -254,9 +296,11 @@ class Session:
     def _start_program(self):
         if not os.access(self.program, os.X_OK):
             raise StepFailure(f"program {self.program} is not executable")
-        self.app_log = open(self.app_log_path, "wb")
+        # Appends: the output of every run of the program in this session is kept.
+        self.app_log = open(self.app_log_path, "ab")
         self.app = subprocess.Popen(
-            [self.program], env=self._env(), cwd=self.tmp, stdin=subprocess.DEVNULL,
+            [self.program], env=self._program_environment(), cwd=self.tmp,
+            stdin=subprocess.DEVNULL,
             stdout=self.app_log, stderr=subprocess.STDOUT, start_new_session=True,
             preexec_fn=_die_with_parent)
 
@@ -272,6 +316,8 @@ class Session:
 
     def _shutdown(self):
         self._stop(self.app)
+        for _, proc in reversed(self.helpers):
+            self._stop(proc)
         self._stop(self.xvfb)
         if self.app_log is not None:
             self.app_log.close()
@@ -279,14 +325,77 @@ class Session:
         if self.failed and self.artifacts and os.path.exists(self.app_log_path):
             os.makedirs(self.artifacts, exist_ok=True)
             shutil.copy(self.app_log_path, os.path.join(self.artifacts, "program-output.txt"))
+        if self.failed and self.artifacts:
+            for helper, _ in self.helpers:
+                log = os.path.join(self.tmp, f"{helper}-output.txt")
+                if os.path.exists(log):
+                    shutil.copy(log, os.path.join(self.artifacts, f"{helper}-output.txt"))
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def program_running(self):
         return self.app is not None and self.app.poll() is None
 
-    def run_tool(self, args, input_bytes=None, check=True):
+    def start_process(self, name, args, extra_env=None, with_display=True, stdout_pipe=False):
+        """Starts a helper program (a window manager, a sound server) with the session's clean
+        environment plus extra_env; it is stopped when the session ends. Its output goes to
+        <name>-output.txt, saved with the artifacts on failure; with stdout_pipe its standard
+        output is a pipe for the caller to read (proc.stdout) and only its errors go there."""
+        env = self._env()
+        if not with_display:
+            del env["DISPLAY"]
+        env.update(extra_env or {})
+        log = open(os.path.join(self.tmp, f"{name}-output.txt"), "ab")
+        try:
+            proc = subprocess.Popen(args, env=env, cwd=self.tmp, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE if stdout_pipe else log,
+                                    stderr=log if stdout_pipe else subprocess.STDOUT,
+                                    start_new_session=True, preexec_fn=_die_with_parent)
+        finally:
+            log.close()
+        self.helpers.append((name, proc))
+        return proc
+
+    def wait_program_exit(self, timeout):
+        """Waits until the program's process has ended; returns its exit status."""
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise StepFailure(f"the program (pid {self.app.pid}) still runs after {timeout} s")
+
+    def processes_left_by_program(self):
+        """Processes still alive in the program's own session (it runs as a session leader):
+        (pid, command) pairs; the program itself is not listed once it has been waited for."""
+        sid = self.app.pid
+        left = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                with open(f"/proc/{entry}/cmdline", "rb") as cmd:
+                    command = cmd.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            except OSError:
+                continue  # ended meanwhile
+            if int(fields[3]) == sid:  # fields after the command: state ppid pgrp session
+                left.append((int(entry), command))
+        return left
+
+    def restart_program(self, program=None):
+        """Stops the program if it still runs and starts it again (from another path if given),
+        with the session's program environment; waits for its window and board."""
+        self._stop(self.app)
+        if self.app_log is not None:
+            self.app_log.close()
+            self.app_log = None
+        if program is not None:
+            self.program = os.path.abspath(program)
+        self._start_and_wait()
+
+    def run_tool(self, args, input_bytes=None, check=True, extra_env=None):
         """Runs an X client tool on the session's display; returns its stdout bytes."""
         env = self._env()
+        env.update(extra_env or {})
         try:
             done = subprocess.run(args, env=env, input=input_bytes, capture_output=True,
                                   timeout=TOOL_TIMEOUT)
@@ -314,7 +423,7 @@ class Session:
         for shot in self.shots:
             path = os.path.join(self.artifacts, f"{shot.label}.png")
             try:
-                subprocess.run(["convert", "-size", f"{SCREEN_W}x{SCREEN_H}", "-depth", "8",
+                subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8",
                                 "rgb:-", path], input=shot.data, capture_output=True,
                                timeout=TOOL_TIMEOUT, check=True)
             except Exception as error:
@@ -330,13 +439,14 @@ class Session:
         data = self.run_tool(["import", "-window", "root", "-depth", "8", "rgb:-"])
         self.shot_counter += 1
         slug = re.sub(r"[^A-Za-z0-9]+", "-", label or self.step_name).strip("-")[:60]
-        shot = Screenshot(data, f"{self.shot_counter:03d}-{slug}")
+        shot = Screenshot(data, f"{self.shot_counter:03d}-{slug}", self.screen_w, self.screen_h)
         self.shots.append(shot)
         del self.shots[:-40]  # keep the latest ones for the report
         return shot
 
-    def wait_until(self, predicate, description, timeout=10.0):
-        """Polls screenshots until predicate(shot) holds; fails after the bound."""
+    def wait_until(self, predicate, description, timeout=10.0, interval=0.1):
+        """Polls screenshots until predicate(shot) holds; fails after the bound. interval is the
+        pause between screenshots (longer for long waits, to leave the machine to the program)."""
         deadline = time.monotonic() + timeout
         while True:
             shot = self.screenshot(description)
@@ -346,7 +456,7 @@ class Session:
                 raise StepFailure(f"the program ended while waiting for: {description}")
             if time.monotonic() > deadline:
                 raise StepFailure(f"not seen within {timeout} s: {description}")
-            time.sleep(0.1)
+            time.sleep(interval)
 
     def wait_for(self, condition, description, timeout=10.0):
         """Polls any condition (no screenshot) until it is true; returns its value."""
@@ -382,9 +492,15 @@ class Session:
         x, y, _, _ = self.window_geometry()
         return x, y
 
+    def centred_window(self):
+        """Where the window's top-left corner lands when the window is centred on the screen."""
+        size = WINDOW_SIZE * self.scale
+        return (self.screen_w - size) // 2, (self.screen_h - size) // 2
+
     def win_to_screen(self, wx, wy, origin=None):
+        """Screen point of a window point (window pixels times the scale, from the origin)."""
         ox, oy = origin if origin is not None else self.origin
-        return ox + wx, oy + wy
+        return ox + wx * self.scale, oy + wy * self.scale
 
     def client_to_screen(self, cx, cy, origin=None):
         return self.win_to_screen(CLIENT_ORIGIN[0] + cx, CLIENT_ORIGIN[1] + cy, origin)
@@ -393,6 +509,13 @@ class Session:
         x, y = cell_image_client(cell)
         return self.client_to_screen(x + 16, y + 16, origin)
 
+    def _count_in_square(self, shot, client_point, size, predicate, origin):
+        """Pixels matching predicate in a square of the client area (size in window pixels),
+        as a count of window pixels (device pixels divided by the scale's square)."""
+        x, y = self.client_to_screen(*client_point, origin or self.origin)
+        side = size * self.scale
+        return shot.count(x, y, side, side, predicate) // (self.scale * self.scale)
+
     # -- what the player sees -------------------------------------------------------------
 
     def win_pixel(self, shot, wx, wy, origin=None):
@@ -400,15 +523,17 @@ class Session:
         return shot.pixel(*self.win_to_screen(wx, wy, origin))
 
     def cell_colours(self, shot, cell, origin=None):
-        """(pure blue count, pure green count) in the cell's image square."""
+        """(pure blue count, pure green count) in the cell's image square, in window pixels."""
         x, y = self.client_to_screen(*cell_image_client(cell), origin or self.origin)
         blue = green = 0
-        for p in shot.pixels(x, y, CELL_IMAGE, CELL_IMAGE):
+        side = CELL_IMAGE * self.scale
+        for p in shot.pixels(x, y, side, side):
             if p == BLUE:
                 blue += 1
             elif p == GREEN:
                 green += 1
-        return blue, green
+        area = self.scale * self.scale
+        return blue // area, green // area
 
     def cell_has_marble(self, shot, cell, origin=None):
         blue, green = self.cell_colours(shot, cell, origin)
@@ -420,14 +545,14 @@ class Session:
 
     def label_text_pixels(self, shot, cell, origin=None):
         """Grey text pixels in the count label's square as it would stand on the cell."""
-        x, y = self.client_to_screen(*label_client(cell), origin or self.origin)
-        return shot.count(x, y, 17, 17, is_text_grey)
+        return self._count_in_square(shot, label_client(cell), 17, is_text_grey, origin)
 
     def label_glyph(self, shot, cell, origin=None):
         """The label's digits as the set of full-grey pixel offsets in its square on the cell;
         equal sets mean the same number is shown."""
         x, y = self.client_to_screen(*label_client(cell), origin or self.origin)
-        return frozenset((dx, dy) for dy in range(17) for dx in range(17)
+        side = 17 * self.scale
+        return frozenset((dx, dy) for dy in range(side) for dx in range(side)
                          if is_text_core(shot.pixel(x + dx, y + dy)))
 
     def label_cells(self, shot, origin=None):
@@ -497,6 +622,38 @@ class Session:
             self.xdo("key", name)
             time.sleep(0.08)
 
+    def open_game_menu(self, client_point=MENU_CLIENT_POINT):
+        """Right-clicks the background at a client point and waits for the game menu; returns
+        the popup as (id, x, y, width, height)."""
+        self.click(*self.client_to_screen(*client_point), button=3)
+        popups = self.wait_for(self.popup_windows, "the game menu pops up")
+        if len(popups) != 1:
+            raise StepFailure(f"expected one popup window, found {popups}")
+        time.sleep(0.2)  # let the menu take the keyboard before keys are sent
+        return popups[0]
+
+    def highlighted_entry_columns(self, popup):
+        """x offsets from the open menu's left edge of the light (text) pixels in its highlighted
+        entry, the one the arrow keys reached: offsets below MENU_CAPTION_X belong to the entry's
+        check mark, the others to its caption."""
+        _, x, y, w, h = popup
+        shot = self.screenshot("menu entry highlighted")
+        # The highlight's blue fills the entry's rows from the menu's left margin on.
+        rows = [yy for yy in range(y, y + h)
+                if (lambda p: p[2] > p[0] + 60)(shot.pixel(x + 3, yy))]
+        if not rows:
+            raise StepFailure("no highlighted entry in the open menu")
+        return sorted({xx - x for yy in rows for xx in range(x, x + w)
+                       if min(shot.pixel(xx, yy)) > 200})
+
+    def choose_from_menu(self, downs=0, ups=0):
+        """Opens the game menu and chooses the entry that `downs` presses of Down reach (see
+        START_MENU_ORDER), or `ups` presses of Up (counted from the last entry, 退出: these are
+        the same whether Undo and Redo are enabled or not); waits until the menu has closed."""
+        self.open_game_menu()
+        self.key(*["Down"] * downs, *["Up"] * ups, "Return")
+        self.wait_for(lambda: not self.popup_windows(), "the menu closes after choosing an entry")
+
     # -- windows --------------------------------------------------------------------------
 
     def top_level_windows(self):
@@ -538,8 +695,9 @@ def parse_args(name):
     return parser.parse_args()
 
 
-def run(name, body):
-    """Runs body(session) in a fresh session; exits 0 on success and 1 on failure."""
+def run(name, body, **session_options):
+    """Runs body(session) in a fresh session; exits 0 on success and 1 on failure.
+    session_options go to Session (screen, scale, program_env, setup)."""
     args = parse_args(name)
     # A terminated test still stops the program and the server and saves its screenshots.
     for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
@@ -548,7 +706,7 @@ def run(name, body):
         shutil.rmtree(args.artifacts, ignore_errors=True)
     start = time.monotonic()
     try:
-        with Session(args.program, args.artifacts, name) as session:
+        with Session(args.program, args.artifacts, name, **session_options) as session:
             body(session)
     except Exception:
         print(f"[{name}] FAIL after {time.monotonic() - start:.1f} s", file=sys.stderr)

@@ -1,0 +1,96 @@
+"""Start-up without a display ends at once with one line of explanation; start-up with
+QT_SCALE_FACTOR=2 on a 2048x1536 screen shows the whole game at twice the size: a round window
+of 1040x1040 device pixels, centred, with every marble at twice its place, and a drag makes a
+move there."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+import xharness as H
+from xharness import check
+from test_startup import ROUND_SHAPE_PIXELS
+
+SCALE = 2
+SCREEN = (2048, 1536)
+EXIT_BOUND = 10  # seconds for the program to give up without a display
+
+
+def missing_display():
+    """A display name that no server on this machine uses."""
+    for number in range(990, 1100):
+        if not any(os.path.exists(path) for path in (f"/tmp/.X11-unix/X{number}",
+                                                      f"/tmp/.X{number}-lock")):
+            return f":{number}"
+    raise H.StepFailure("no unused display number found")
+
+
+def check_no_display_start(s, display, why):
+    env = s.environment()
+    del env["DISPLAY"]
+    del env["QT_QPA_PLATFORM"]  # as a player starts it: Qt picks its platform itself
+    if display is not None:
+        env["DISPLAY"] = display
+    with tempfile.TemporaryDirectory(prefix="tolvaro-nodisplay-") as cwd:
+        started = time.monotonic()
+        try:
+            done = subprocess.run([s.program], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                  capture_output=True, timeout=EXIT_BOUND)
+        except subprocess.TimeoutExpired:
+            raise H.StepFailure(f"with {why} the program still runs after {EXIT_BOUND} s")
+        took = time.monotonic() - started
+        left_files = os.listdir(cwd)
+    print(f"[no_display_and_hidpi] with {why} the program ended after {took:.2f} s")
+    err = done.stderr.decode(errors="replace")
+    check(done.returncode > 0,
+          f"with {why} the exit status is {done.returncode} (negative: killed by a signal)")
+    check(not done.stdout, f"with {why} the program printed on stdout: {done.stdout!r}")
+    lines = err.splitlines()
+    check(len(lines) == 1 and lines[0].startswith("tolvaro:"),
+          f"with {why} stderr is not one line starting with 'tolvaro:': {err!r}")
+    check("plugin" not in err.lower(), f"with {why} stderr gives plugin advice: {err!r}")
+    check(not left_files, f"with {why} the program left files in its folder: {left_files}")
+
+
+def body(s):
+    for display, why in ((None, "DISPLAY unset"), (missing_display(), "DISPLAY naming no server")):
+        s.step(f"start-up with {why}")
+        check_no_display_start(s, display, why)
+
+    s.step("QT_SCALE_FACTOR=2: the window is 1040x1040, centred")
+    geometry = s.window_geometry()
+    size = H.WINDOW_SIZE * SCALE
+    check(geometry == (*s.centred_window(), size, size),
+          f"the window is at {geometry}, expected {(*s.centred_window(), size, size)}")
+
+    s.step("the window is round at twice the size")
+    shot = s.screenshot("scaled start")
+    x, y = s.origin
+    for corner in ((x, y), (x + size - 1, y), (x, y + size - 1), (x + size - 1, y + size - 1)):
+        check(H.is_root(shot.pixel(*corner)), f"the window's corner {corner} is not cut away")
+    for point, kind, why in ROUND_SHAPE_PIXELS:
+        colour = s.win_pixel(shot, *point)
+        seen = H.is_root(colour) if kind == "root" else H.is_sky(colour)
+        check(seen, f"window point {point} x2 ({why}) shows {colour}, expected {kind}")
+
+    s.step("32 marbles at twice their places, the centre empty, the label on it")
+    board = s.board(shot)
+    check(board == H.START_POSITION,
+          f"marbles missing on {sorted(H.START_POSITION - board)}, "
+          f"unexpected on {sorted(board - H.START_POSITION)}")
+    check(s.cell_is_empty_hole(shot, 24), "the centre does not show an empty hole")
+    check(s.label_cells(shot) == {24}, f"label text seen on cells {sorted(s.label_cells(shot))}")
+
+    s.step("a drag of marble 10 onto the centre makes the move")
+    s.drag(s.cell_middle(10), s.cell_middle(24), steps=5, before_release=lambda: s.wait_lifted(10))
+    s.move(5, 5)
+    shot = s.wait_until(lambda sh: s.board(sh) == (H.START_POSITION - {10, 17}) | {24},
+                        "cells 10 and 17 empty, a marble on 24")
+    labels = s.label_cells(shot)
+    check(labels == {17}, f"after the move the label is on {sorted(labels)}")
+
+
+if __name__ == "__main__":
+    H.run("no_display_and_hidpi", body, screen=SCREEN, scale=SCALE,
+          program_env={"QT_SCALE_FACTOR": str(SCALE)})
