@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "about/about_dialog.h"
 #include "main_window/client_area.h"
 #include "main_window/form_load.h"
 #include "main_window/game_menu_view.h"
@@ -30,7 +31,7 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
   setWindowIcon(Pictures::Get().globe);
   menuView_ = std::make_unique<GameMenuView>(game_, this, [this] { Render(); });
   platform_->Attach(
-      this, [this] { ShowGameMenu(); }, [] {});
+      this, [this] { ShowGameMenu(); }, [this] { OpenAboutDialog(this); });
 
   FormLoad(game_);
 

@@ -29,9 +29,8 @@ class WindowsRegistryReader final : public RegistryReader {
     return status;
   }
 
-  registry::Status QueryValue(registry::Key key, const std::string& valueName,
-                              std::uint32_t& type, unsigned char* data,
-                              std::uint32_t& dataSize) override {
+  registry::Status QueryValue(registry::Key key, const std::string& valueName, std::uint32_t& type,
+                              unsigned char* data, std::uint32_t& dataSize) override {
     DWORD valueType = REG_NONE;
     DWORD size = dataSize;
     const LSTATUS status =

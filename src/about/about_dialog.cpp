@@ -1,0 +1,278 @@
+#include "about/about_dialog.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "about/globe_picture.h"
+#include "about/maker.h"
+#include "about/qt_message_shower.h"
+#include "about/version_text.h"
+#include "about/wrapping_label.h"
+#include "main_window/form_load.h"
+#include "platform/twips.h"
+
+namespace {
+
+// A control's place in twips within the client area.
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr int kClientWidth = 5865;
+constexpr int kClientHeight = 3525;
+constexpr TwipsRect kPicIcon{240, 240, 540, 540};
+constexpr TwipsRect kTitle{1200, 240, 4095, 480};
+constexpr TwipsRect kVersion{1200, 780, 4095, 225};
+constexpr TwipsRect kDescription{1200, 1125, 4095, 570};
+constexpr TwipsRect kCopyright{1200, 1920, 4095, 195};
+constexpr TwipsRect kDisclaimer{255, 2625, 3870, 705};
+constexpr TwipsRect kOk{4245, 2625, 1467, 345};
+constexpr TwipsRect kSysInfo{4260, 3075, 1452, 345};
+
+// The etched rule: a grey line over a white one, each from a left end to a common right end.
+constexpr int kRuleRight = 5657;
+constexpr int kGreyLeft = 225;
+constexpr int kGreyY = 2430;
+constexpr int kWhiteLeft = 240;
+constexpr int kWhiteY = 2445;
+
+constexpr int kDialogPointSize = 9;
+constexpr int kTitlePointSize = 12;
+constexpr int kPictureSize = 32;
+constexpr int kSunkenBorder = 2;
+
+const QColor kPictureBackground(224, 224, 224);
+const QColor kTitleColour(64, 0, 0);
+const QColor kLinkHover(0, 255, 0);
+const QColor kLinkIdle(0, 0, 0);
+const QColor kRuleGrey(128, 128, 128);
+const QColor kRuleWhite(255, 255, 255);
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+QWidget* MakeRuleLine(QWidget* parent, const char* name, const QColor& colour) {
+  auto* line = new QWidget(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, colour);
+  line->setPalette(palette);
+  // The rule is part of the background: the pointer passes through it to the dialog.
+  line->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return line;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
+                         std::optional<double> twipsPerPixel)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      services_(std::move(services)) {
+  if (services_.registry == nullptr) {
+    ownRegistry_ = MakeSystemRegistryReader();
+    services_.registry = ownRegistry_.get();
+  }
+  if (!services_.fileTest) {
+    services_.fileTest = IsPlainFile;
+  }
+  if (services_.launcher == nullptr) {
+    ownLauncher_ = std::make_unique<QtLauncher>();
+    services_.launcher = ownLauncher_.get();
+  }
+  if (services_.messages == nullptr) {
+    ownMessages_ = std::make_unique<QtMessageShower>(this);
+    services_.messages = ownMessages_.get();
+  }
+
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const double twipsX = twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchX()));
+  const double twipsY = twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchY()));
+  const auto pixelsX = [twipsX](int twips) { return qRound(twips / twipsX); };
+  const auto pixelsY = [twipsY](int twips) { return qRound(twips / twipsY); };
+  const auto place = [&](QWidget* widget, const TwipsRect& rect) {
+    widget->setGeometry(pixelsX(rect.left), pixelsY(rect.top), pixelsX(rect.width),
+                        pixelsY(rect.height));
+  };
+
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QString::fromUtf8(kAboutCaption));
+  setFixedSize(pixelsX(kClientWidth), pixelsY(kClientHeight));
+  setMouseTracking(true);
+  QFont dialogFont = font();
+  dialogFont.setPointSize(kDialogPointSize);
+  setFont(dialogFont);
+
+  const QPixmap globe = QPixmap::fromImage(AboutGlobePicture());
+  setWindowIcon(QIcon(globe));
+
+  // Buttons first: OK takes the focus when the dialog opens, and tabbing goes OK, System Info,
+  // picture.
+  auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  place(cmdOK, kOk);
+  cmdOK->setAutoDefault(true);
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+  place(cmdSysInfo, kSysInfo);
+  cmdSysInfo->setAutoDefault(true);
+  connect(cmdSysInfo, &QPushButton::clicked, this, [this] {
+    StartSysInfo(*services_.registry, services_.fileTest, *services_.launcher, *services_.messages);
+  });
+
+  // The picture box sizes itself to its picture inside its sunken border.
+  auto* picIcon = new QLabel(this);
+  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picIcon->setLineWidth(kSunkenBorder);
+  picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picIcon->setPixmap(globe);
+  picIcon->setAutoFillBackground(true);
+  QPalette picturePalette = picIcon->palette();
+  picturePalette.setColor(QPalette::Window, kPictureBackground);
+  picIcon->setPalette(picturePalette);
+  picIcon->setFocusPolicy(Qt::StrongFocus);
+  picIcon->setGeometry(pixelsX(kPicIcon.left), pixelsY(kPicIcon.top),
+                       kPictureSize + 2 * kSunkenBorder, kPictureSize + 2 * kSunkenBorder);
+
+  QWidget::setTabOrder(cmdOK, cmdSysInfo);
+  QWidget::setTabOrder(cmdSysInfo, picIcon);
+  cmdOK->setFocus();
+
+  lblTitle_ = new QLabel(QStringLiteral("Application Title"), this);
+  lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+  lblTitle_->setTextFormat(Qt::PlainText);
+  lblTitle_->setWordWrap(true);
+  lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont titleFont = dialogFont;
+  titleFont.setPointSize(kTitlePointSize);
+  titleFont.setBold(true);
+  lblTitle_->setFont(titleFont);
+  SetTextColour(lblTitle_, kTitleColour);
+  place(lblTitle_, kTitle);
+
+  lblVersion_ = new WrappingLabel(QStringLiteral("Version"), this);
+  lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+  place(lblVersion_, kVersion);
+
+  auto* lblDescription = new WrappingLabel(QString::fromUtf8(kAboutDescription), this);
+  lblDescription->setObjectName(QStringLiteral("lblDescription"));
+  SetTextColour(lblDescription, Qt::black);
+  place(lblDescription, kDescription);
+
+  lblCopyright_ = new WrappingLabel(QString::fromUtf8(kCopyrightLine), this);
+  lblCopyright_->setObjectName(QStringLiteral("lblCopyright"));
+  lblCopyright_->setToolTip(QString::fromUtf8(kMakerUrl));
+  SetTextColour(lblCopyright_, palette().color(QPalette::ButtonText));
+  lblCopyright_->setMouseTracking(true);
+  lblCopyright_->installEventFilter(this);
+  place(lblCopyright_, kCopyright);
+
+  auto* lblDisclaimer = new WrappingLabel(QString::fromUtf8(kLegalNotice), this);
+  lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+  SetTextColour(lblDisclaimer, Qt::black);
+  place(lblDisclaimer, kDisclaimer);
+
+  for (QLabel* label : std::initializer_list<QLabel*>{lblTitle_, lblVersion_, lblDescription,
+                                                      lblCopyright_, lblDisclaimer}) {
+    label->setAutoFillBackground(true);
+  }
+
+  QWidget* greyLine = MakeRuleLine(this, "Line1_1", kRuleGrey);
+  greyLine->setGeometry(pixelsX(kGreyLeft), pixelsY(kGreyY),
+                        pixelsX(kRuleRight) - pixelsX(kGreyLeft), 1);
+  QWidget* whiteLine = MakeRuleLine(this, "Line1_0", kRuleWhite);
+  whiteLine->setGeometry(pixelsX(kWhiteLeft), pixelsY(kWhiteY),
+                         pixelsX(kRuleRight) - pixelsX(kWhiteLeft), 2);
+
+  FormLoad();
+}
+
+AboutDialog::~AboutDialog() = default;
+
+// Qt would centre a dialog on its parent too, but it makes up for a window frame that it guesses
+// when the parent has none, as the main window has not: the dialog would land up and to the left.
+// Here the dialog's frame, as far as it is known when it is shown, is centred on the owner's, and
+// the screen's edges still hold it.
+void AboutDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QWidget* owner = parentWidget();
+  if (owner == nullptr) {
+    return;
+  }
+  QRect frame = frameGeometry();
+  frame.moveCenter(owner->frameGeometry().center());
+  if (const QScreen* screen = owner->screen(); screen != nullptr) {
+    const QRect available = screen->availableGeometry();
+    frame.moveLeft(qBound(available.left(), frame.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() + 1 - frame.height()));
+  }
+  move(frame.topLeft());
+}
+
+void AboutDialog::FormLoad() {
+  lblVersion_->setText(QString::fromStdString(VersionText()));
+  lblTitle_->setText(QString::fromUtf8(kAppTitle));
+}
+
+void AboutDialog::SetLinkColour(const QColor& colour) {
+  SetTextColour(lblCopyright_, colour);
+}
+
+void AboutDialog::mouseMoveEvent(QMouseEvent* event) {
+  if (childAt(event->position().toPoint()) == nullptr) {
+    SetLinkColour(kLinkIdle);
+  }
+  QDialog::mouseMoveEvent(event);
+}
+
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != lblCopyright_) {
+    return QDialog::eventFilter(watched, event);
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      SetLinkColour(kLinkHover);
+      return true;
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        linkPressed_ = true;
+      }
+      break;
+    case QEvent::MouseButtonRelease: {
+      const auto* release = static_cast<QMouseEvent*>(event);
+      if (release->button() == Qt::LeftButton && linkPressed_) {
+        linkPressed_ = false;
+        if (lblCopyright_->rect().contains(release->position().toPoint())) {
+          services_.launcher->OpenUrl(kMakerUrl);
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void OpenAboutDialog(QWidget* mainWindow, AboutServices services) {
+  QPointer<AboutDialog> dialog = new AboutDialog(mainWindow, std::move(services));
+  dialog->exec();
+  // The main window owns the dialog too; should it be gone already, so is the dialog.
+  delete dialog.data();
+}

@@ -1,0 +1,66 @@
+// The About dialog frmAbout: the globe, the title and version, a description of the game, the
+// maker's copyright line that doubles as a link to the maker's web page, a legal notice, and the
+// buttons OK and System Info. Every control sits where its twips place it at the screen's twips
+// per pixel. Each opening creates the dialog anew, so it always starts from its design state.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QDialog>
+
+#include "about/sys_info.h"
+
+class QLabel;
+class QPushButton;
+
+// What the dialog uses of the system. A member left empty means the real one: the machine's
+// registry, the file system, Qt's process start and browser, and Qt message boxes.
+struct AboutServices {
+  RegistryReader* registry = nullptr;
+  FileTest fileTest{};
+  Launcher* launcher = nullptr;
+  MessageShower* messages = nullptr;
+};
+
+inline constexpr const char* kAboutCaption = "关于";
+inline constexpr const char* kAboutDescription =
+    "Tolvaro是单人棋类游戏。玩法类似于跳棋，但被跳过的棋子将被吃掉。"
+    "游戏目标是用最少的步数使棋盘上只剩一个棋子，并处在棋盘中央。";
+inline constexpr const char* kLegalNotice =
+    "警告：本软件受著作权法保护。未经作者许可，擅自传播或破解本软件的任何部分，"
+    "都将受到法律的严厉追究。";
+
+class AboutDialog : public QDialog {
+ public:
+  // The dialog centres on owner when shown. Without twipsPerPixel the screen's own is used.
+  explicit AboutDialog(QWidget* owner = nullptr, AboutServices services = {},
+                       std::optional<double> twipsPerPixel = std::nullopt);
+  ~AboutDialog() override;
+
+ protected:
+  // Centres the dialog on its owner.
+  void showEvent(QShowEvent* event) override;
+  // A move over the background, not over a control, turns the link black.
+  void mouseMoveEvent(QMouseEvent* event) override;
+  // Moves over the link turn it green; a click on it opens the maker's page.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormLoad();
+  void SetLinkColour(const QColor& colour);
+
+  std::unique_ptr<RegistryReader> ownRegistry_;
+  std::unique_ptr<Launcher> ownLauncher_;
+  std::unique_ptr<MessageShower> ownMessages_;
+  AboutServices services_;
+
+  QLabel* lblTitle_ = nullptr;
+  QLabel* lblVersion_ = nullptr;
+  QLabel* lblCopyright_ = nullptr;
+  bool linkPressed_ = false;
+};
+
+// The About command: creates the dialog over the main window, shows it modally centred on it and
+// destroys it once it is closed.
+void OpenAboutDialog(QWidget* mainWindow, AboutServices services = {});

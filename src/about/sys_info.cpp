@@ -1,0 +1,120 @@
+#include "about/sys_info.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+#include "main_window/form_load.h"
+
+namespace {
+
+// The folder read from the registry and the file name are joined with the platform's own
+// separator, so that the file test looks inside that folder.
+#ifdef _WIN32
+constexpr char kPathSeparator = '\\';
+#else
+constexpr char kPathSeparator = '/';
+#endif
+
+// Closes an open key on every way out of the lookup.
+class OpenKeyGuard {
+ public:
+  OpenKeyGuard(RegistryReader& registry, registry::Key key) : registry_(registry), key_(key) {}
+  OpenKeyGuard(const OpenKeyGuard&) = delete;
+  OpenKeyGuard& operator=(const OpenKeyGuard&) = delete;
+  ~OpenKeyGuard() {
+    if (key_ != registry::kNoKey) {
+      registry_.CloseKey(key_);
+    }
+  }
+
+ private:
+  RegistryReader& registry_;
+  registry::Key key_;
+};
+
+}  // namespace
+
+bool GetKeyValue(RegistryReader& registry, registry::Root keyRoot, const std::string& keyName,
+                 const std::string& subKeyRef, std::string& keyVal) {
+  registry::Key key = registry::kNoKey;
+  const registry::Status opened = registry.OpenKey(keyRoot, keyName, 0, registry::kKeyRead, key);
+  const OpenKeyGuard guard(registry, key);
+  if (opened != registry::kSuccess) {
+    keyVal.clear();
+    return false;
+  }
+
+  std::array<unsigned char, kValueBufferSize> buffer{};
+  std::uint32_t size = kValueBufferSize;
+  std::uint32_t type = registry::kRegNone;
+  if (registry.QueryValue(key, subKeyRef, type, buffer.data(), size) != registry::kSuccess) {
+    keyVal.clear();
+    return false;
+  }
+
+  std::size_t length = 0;
+  while (length < buffer.size() && buffer[length] != 0) {
+    ++length;
+  }
+  if (length == buffer.size()) {
+    throw UnterminatedValueError("registry value " + subKeyRef + " has no terminating zero");
+  }
+
+  if (type == registry::kRegSz) {
+    keyVal =
+        registry.TextFromSystem(std::string(reinterpret_cast<const char*>(buffer.data()), length));
+  } else if (type == registry::kRegDword) {
+    const std::uint32_t number =
+        static_cast<std::uint32_t>(buffer[0]) | static_cast<std::uint32_t>(buffer[1]) << 8 |
+        static_cast<std::uint32_t>(buffer[2]) << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
+    keyVal = std::to_string(number);
+  }
+  return true;
+}
+
+bool IsPlainFile(const std::string& path) {
+#ifdef _WIN32
+  // The path is UTF-8 text; the system takes it in UTF-16.
+  const int length = static_cast<int>(path.size());
+  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, path.data(), length, nullptr, 0);
+  std::wstring widePath(static_cast<std::size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, path.data(), length, widePath.data(), wideLength);
+  const DWORD attributes = GetFileAttributesW(widePath.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes &
+          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+#else
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+#endif
+}
+
+void StartSysInfo(RegistryReader& registry, const FileTest& isPlainFile, Launcher& launcher,
+                  MessageShower& messages) {
+  std::string sysInfoPath;
+  try {
+    bool found =
+        GetKeyValue(registry, registry::kLocalMachine, kSysInfoKey, kSysInfoValue, sysInfoPath);
+    if (!found && GetKeyValue(registry, registry::kLocalMachine, kSysInfoLocationKey,
+                              kSysInfoLocationValue, sysInfoPath)) {
+      const std::string candidate = sysInfoPath + kPathSeparator + kSysInfoFileName;
+      if (isPlainFile(candidate)) {
+        sysInfoPath = candidate;
+        found = true;
+      }
+    }
+    if (found && launcher.StartProgram(sysInfoPath)) {
+      return;
+    }
+  } catch (const std::exception&) {
+    // Any failure on the way means the tool cannot be offered; the message below says so.
+  }
+  messages.ShowMessage(kSysInfoUnavailable, kAppTitle);
+}
