@@ -49,6 +49,16 @@ GREEN = (0, 255, 0)
 # over separators and disabled entries (Redo and Undo), so Down x n lands on entry n.
 START_MENU_ORDER = ["新局", "定制", "演示", "十字窗体", "圆形窗体", "声音", "关于", "退出"]
 
+
+def ups_to(caption):
+    """Presses of Up from the fresh menu's bottom that reach an entry from 演示 (Demonstration)
+    down: the same whether Undo and Redo are enabled or not, since they stand above it."""
+    index = START_MENU_ORDER.index(caption)
+    if index < START_MENU_ORDER.index("演示"):
+        raise ValueError(f"{caption} stands above the Demonstration entry")
+    return len(START_MENU_ORDER) - index
+
+
 # Client point of sky left of the board, inside both window shapes: a right-click there opens
 # the game menu below and right of the cursor.
 MENU_CLIENT_POINT = (50, 210)
@@ -245,7 +255,7 @@ class Session:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         home = os.path.join(self.tmp, "home")
         os.makedirs(home, exist_ok=True)
-        return {
+        env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": home,
             "XDG_RUNTIME_DIR": runtime,
@@ -253,6 +263,11 @@ class Session:
             "DISPLAY": self.display,
             "QT_QPA_PLATFORM": "xcb",
         }
+        # A sanitizer build reads its options (the leak suppressions) from the environment.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if name in os.environ:
+                env[name] = os.environ[name]
+        return env
 
     def environment(self):
         """The clean environment that the session gives the tools (with its DISPLAY)."""
@@ -654,19 +669,32 @@ class Session:
         self.key(*["Down"] * downs, *["Up"] * ups, "Return")
         self.wait_for(lambda: not self.popup_windows(), "the menu closes after choosing an entry")
 
+    def entry_checked(self, ups):
+        """Opens the game menu, moves to the entry that `ups` presses of Up reach and tells
+        whether it carries a check mark; closes the menu again."""
+        popup = self.open_game_menu()
+        self.key(*["Up"] * ups)
+        time.sleep(0.2)
+        mark = [x for x in self.highlighted_entry_columns(popup) if x < MENU_CAPTION_X]
+        self.key("Escape")
+        self.wait_for(lambda: not self.popup_windows(), "the menu closes on Escape")
+        return len(mark) >= 4
+
     # -- windows --------------------------------------------------------------------------
 
     def top_level_windows(self):
         out = self.run_tool(["xwininfo", "-root", "-children"]).decode(errors="replace")
         return re.findall(r"^\s+(0x[0-9a-fA-F]+)\s", out, flags=re.MULTILINE)
 
-    def popup_windows(self):
-        """Visible override-redirect top-level windows (open popup menus): list of
-        (id, x, y, width, height)."""
+    def _viewable_top_levels(self, override_redirect):
+        """Viewable top-level windows with the given override-redirect state: list of
+        (id, name, x, y, width, height); name is None for a window without one."""
+        wanted = "yes" if override_redirect else "no"
         found = []
         for wid in self.top_level_windows():
             out = self.run_tool(["xwininfo", "-id", wid], check=False).decode(errors="replace")
-            if "Map State: IsViewable" not in out or "Override Redirect State: yes" not in out:
+            if ("Map State: IsViewable" not in out
+                    or f"Override Redirect State: {wanted}" not in out):
                 continue
             values = {}
             for key, pattern in (("x", r"Absolute upper-left X:\s+(-?\d+)"),
@@ -674,12 +702,52 @@ class Session:
                                  ("w", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)")):
                 match = re.search(pattern, out)
                 values[key] = int(match.group(1)) if match else 0
-            found.append((wid, values["x"], values["y"], values["w"], values["h"]))
+            match = re.search(r'Window id: 0x[0-9a-fA-F]+ "(.*)"$', out, flags=re.MULTILINE)
+            found.append((wid, match.group(1) if match else None,
+                          values["x"], values["y"], values["w"], values["h"]))
         return found
 
+    def popup_windows(self):
+        """Visible override-redirect top-level windows (open popup menus): list of
+        (id, x, y, width, height)."""
+        return [(wid, x, y, w, h)
+                for wid, _, x, y, w, h in self._viewable_top_levels(override_redirect=True)]
+
+    def visible_windows(self):
+        """Visible ordinary top-level windows (the main window, dialogs, message boxes), as
+        (id, name, x, y, width, height); the program's own main window is among them."""
+        return self._viewable_top_levels(override_redirect=False)
+
+    def other_windows(self):
+        """Visible ordinary top-level windows other than the program's main window."""
+        return [w for w in self.visible_windows() if w[0] != self.window_id]
 
 PLAYABLE = [r * 7 + c for r in range(7) for c in range(7) if 2 <= r <= 4 or 2 <= c <= 4]
 START_POSITION = set(PLAYABLE) - {24}
+
+# The demonstration's moves, (from cell, to cell), one per tick of its timer.
+DEMO_SCRIPT = [
+    (22, 24), (9, 23), (14, 16), (17, 15), (19, 17), (4, 18), (25, 11), (2, 4), (4, 18),
+    (30, 16), (44, 30), (39, 25), (25, 11), (11, 9), (9, 23), (23, 37), (28, 14), (14, 16),
+    (16, 18), (34, 32), (31, 33), (20, 34), (34, 32), (46, 44), (44, 30), (29, 31), (31, 33),
+    (33, 19), (19, 17), (17, 31), (38, 24),
+]
+
+
+def play_moves(moves, start=None):
+    """Plays moves (from cell, to cell) from a position (the starting position by default):
+    returns (positions, jumped), positions[k] the board after k moves and jumped[k] the cell
+    jumped by move k (jumped[0] is None). Fails if a move is not a jump on its board."""
+    positions = [set(START_POSITION if start is None else start)]
+    jumped = [None]
+    for source, target in moves:
+        middle = (source + target) // 2
+        before = positions[-1]
+        if not (source in before and middle in before and target not in before):
+            raise ValueError(f"{source} -> {target} is no jump on {sorted(before)}")
+        positions.append((before - {source, middle}) | {target})
+        jumped.append(middle)
+    return positions, jumped
 
 
 def check(condition, message):
