@@ -7,7 +7,7 @@ class QWidget;
 
 class QtMessageShower final : public MessageShower {
  public:
-  // The boxes are modal over parent and centred on it.
+  // The boxes are modal over parent, which Qt places them over.
   explicit QtMessageShower(QWidget* parent) : parent_(parent) {}
 
   void ShowMessage(const std::string& text, const std::string& title) override;

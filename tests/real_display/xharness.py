@@ -720,7 +720,10 @@ class Session:
 
     def other_windows(self):
         """Visible ordinary top-level windows other than the program's main window."""
-        return [w for w in self.visible_windows() if w[0] != self.window_id]
+        # xwininfo names windows in hex, xdotool (the main window's id) in decimal.
+        main = int(self.window_id, 0)
+        return [w for w in self.visible_windows() if int(w[0], 0) != main]
+
 
 PLAYABLE = [r * 7 + c for r in range(7) for c in range(7) if 2 <= r <= 4 or 2 <= c <= 4]
 START_POSITION = set(PLAYABLE) - {24}
