@@ -103,6 +103,7 @@ def expected_tree(app_id, icon_sizes):
         "bin/tolvaro": "link:../lib/tolvaro/tolvaro",
         "lib/tolvaro/tolvaro": "exe",
         "lib/tolvaro/Drop.wav": "file",
+        "lib/tolvaro/tolvaro_sound.so": "file",
         f"share/applications/{app_id}.desktop": "file",
         f"share/metainfo/{app_id}.metainfo.xml": "file",
     }
@@ -291,8 +292,9 @@ def start_installed(prefix, entry, work, label):
             check(os.readlink(f"/proc/{program.pid}/cwd") == "/",
                   "the program did not start in /")
             # The sound is looked up in the running executable's own folder.
-            check(os.path.isfile(os.path.join(os.path.dirname(exe), "Drop.wav")),
-                  f"no Drop.wav beside {exe}")
+            for beside in ("Drop.wav", "tolvaro_sound.so"):
+                check(os.path.isfile(os.path.join(os.path.dirname(exe), beside)),
+                      f"no {beside} beside {exe}")
             wm_class = run(["xprop", "-id", window, "WM_CLASS"], env=xenv)
             check(f'"{entry["StartupWMClass"]}"' in wm_class,
                   f"StartupWMClass={entry['StartupWMClass']} is not the window's {wm_class}")

@@ -1,28 +1,31 @@
 #include "platform/sound_player.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QThread>
-#include <QUrl>
 
 namespace {
 
-// Runs on the sound thread.
+using PlayFunction = void (*)(QObject* owner, const char* utf8Path);
+
+// The audio module beside the program; without it the game is silent. It stays loaded until the
+// program ends.
+PlayFunction LoadSoundModule() {
+  QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvaro_sound"));
+  return reinterpret_cast<PlayFunction>(module.resolve("tolvaro_play_sound"));
+}
+
+// Runs on the sound thread, the only one that loads the module.
 void PlayOn(QObject* worker, const QString& path) {
   // A folder or a missing file has nothing to play; the effect would only report an error.
   if (!QFileInfo(path).isFile()) {
     return;
   }
-  auto* effect = worker->findChild<QSoundEffect*>();
-  if (effect == nullptr) {
-    effect = new QSoundEffect(worker);
+  static const PlayFunction play = LoadSoundModule();
+  if (play != nullptr) {
+    play(worker, path.toUtf8().constData());
   }
-  const QUrl source = QUrl::fromLocalFile(path);
-  if (effect->source() != source) {
-    effect->setSource(source);  // loads in the background; play() waits for it
-  }
-  effect->stop();
-  effect->play();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Plays a wave file without blocking: the stand-in for the desktop's asynchronous wave player.
-// The audio stack lives on a thread of its own, started with the first sound: a game that never
-// turns the sound on never starts it, and connecting to the sound server or reading the file can
-// never hold up the move on the screen.
+// The audio stack lives on a thread of its own, started with the first sound, and in a module of
+// its own (tolvaro_sound, beside the program) that this thread loads: a game that never turns the
+// sound on never starts or loads either, and loading the module, connecting to the sound server or
+// reading the file can never hold up the move on the screen.
 #pragma once
 
 #include <QString>

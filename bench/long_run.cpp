@@ -1,0 +1,146 @@
+// A long run of the game's window on Qt's offscreen platform: one demonstration to warm up, then
+// 99 more demonstrations and 100,000 moves, undos and redos, the window rendering and painting
+// after each step. Prints the resident memory after the first demonstration and at the end.
+//
+//   long_run [--demos D] [--steps N] [--seed S]
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "main_window/drag_steps.h"
+#include "main_window/main_window.h"
+#include "modes/demonstration.h"
+#include "modes/menu_commands.h"
+#include "rules/game.h"
+#include "rules/jump.h"
+#include "rules/undo_redo.h"
+
+namespace {
+
+long StatusKb(const char* name) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(name) + ":";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) {
+      return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
+    }
+  }
+  return -1;
+}
+
+long Option(int argc, char** argv, const std::string& name, long fallback) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] == name) {
+      return std::strtol(argv[i + 1], nullptr, 10);
+    }
+  }
+  return fallback;
+}
+
+void Settle(MainWindow& window) {
+  window.Render();
+  QCoreApplication::processEvents();
+}
+
+// One whole demonstration, its clock driven by hand: the last tick starts a new game.
+void PlayDemonstration(MainWindow& window) {
+  ChooseMenuEntry(window.game(), MenuEntryId::Demo);
+  Settle(window);
+  for (int tick = 1; tick <= kDemoLastTick; ++tick) {
+    window.OnDemoTimer();
+    QCoreApplication::processEvents();
+  }
+}
+
+struct Jump {
+  CellIndex from;
+  CellIndex to;
+};
+
+std::vector<Jump> LegalJumps(Game& game) {
+  std::vector<Jump> jumps;
+  constexpr int kSteps[] = {-2 * kGridSize, 2 * kGridSize, -2, 2};
+  for (CellIndex from = 1; from <= kHighestCell; ++from) {
+    if (!IsPlayable(from) || !game.MarbleShown(from)) {
+      continue;
+    }
+    for (const int step : kSteps) {
+      const int to = from + step;
+      if (!IsPlayable(to) || game.MarbleShown(to)) {
+        continue;
+      }
+      // A sideways step must stay on its row.
+      if ((step == 2 || step == -2) && CellRow(to) != CellRow(from)) {
+        continue;
+      }
+      if (game.MarbleShown((from + to) / 2)) {
+        jumps.push_back({from, static_cast<CellIndex>(to)});
+      }
+    }
+  }
+  return jumps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const long demos = Option(argc, argv, "--demos", 100);
+  const long steps = Option(argc, argv, "--steps", 100000);
+  std::mt19937 random(static_cast<unsigned>(Option(argc, argv, "--seed", 1)));
+
+  MainWindow window;
+  window.show();
+  QCoreApplication::processEvents();
+  Game& game = window.game();
+
+  PlayDemonstration(window);
+  const long rssAfterFirst = StatusKb("VmRSS");
+  const long anonAfterFirst = StatusKb("RssAnon");
+
+  for (long demo = 1; demo < demos; ++demo) {
+    PlayDemonstration(window);
+  }
+
+  long moves = 0;
+  long undos = 0;
+  long redos = 0;
+  for (long step = 0; step < steps; ++step) {
+    const std::vector<Jump> jumps = LegalJumps(game);
+    const bool canUndo = game.Entry(MenuEntryId::Undo).enabled;
+    const bool canRedo = game.Entry(MenuEntryId::Redo).enabled;
+    const unsigned roll = random() % 4;
+    if (!jumps.empty() && (roll < 2 || (!canUndo && !canRedo))) {
+      // The player's drag: the marble lifts off its cell, then drops on the hole.
+      const Jump jump = jumps[random() % jumps.size()];
+      MarbleDragOver(game, jump.from);
+      HoleDragDrop(game, jump.to, jump.from);
+      ++moves;
+    } else if (canRedo && (roll == 3 || !canUndo)) {
+      Redo(game);
+      ++redos;
+    } else if (canUndo) {
+      Undo(game);
+      ++undos;
+    } else {
+      ChooseMenuEntry(game, MenuEntryId::NewGame);
+    }
+    Settle(window);
+  }
+
+  const long rssAtEnd = StatusKb("VmRSS");
+  const long anonAtEnd = StatusKb("RssAnon");
+  std::printf(
+      "long_run demos=%ld moves=%ld undos=%ld redos=%ld rss_first_kb=%ld rss_end_kb=%ld "
+      "growth_kb=%ld anon_growth_kb=%ld\n",
+      demos, moves, undos, redos, rssAfterFirst, rssAtEnd, rssAtEnd - rssAfterFirst,
+      anonAtEnd - anonAfterFirst);
+  return 0;
+}
