@@ -32,6 +32,10 @@ void PlayOn(QObject* worker, const QString& path) {
 
 SoundPlayer::~SoundPlayer() {
   if (thread_ != nullptr) {
+    // The sound effect belongs to the sound thread and is deleted there, while its loop still runs.
+    QObject* worker = worker_;
+    QMetaObject::invokeMethod(
+        worker_, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
     delete thread_;
@@ -44,7 +48,6 @@ void SoundPlayer::Play(const QString& path) {
     thread_->setObjectName(QStringLiteral("sound"));
     worker_ = new QObject;
     worker_->moveToThread(thread_);
-    QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_->start();
   }
   QObject* worker = worker_;

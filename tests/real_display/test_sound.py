@@ -1,8 +1,9 @@
 """The move sound, heard for real: a PulseAudio server of the test's own plays into a null sink
 whose monitor is recorded. With Sound unchecked a move is silent; after choosing Sound a move and
 an undo are heard soon after the mouse button or click, a refused drop stays silent, and the board
-changes as soon as without sound. A copy of the program in a folder without Drop.wav, with Sound
-checked, still makes the move and stays silent.
+changes as soon as without sound. Copies of the program beside a missing, empty, truncated or
+non-wave Drop.wav, or a folder of that name, with Sound checked, still make the move and stay
+silent.
 
 Needs the Debian packages pulseaudio (the server) and pulseaudio-utils (pactl, parec)."""
 
@@ -181,28 +182,46 @@ def body(s):
     board_shows(s, AFTER_MOVE, clicked, "the undo with sound")
     expect_sound(s, clicked, "the undo")
 
-    s.step("a copy of the program in a folder without Drop.wav")
-    folder = os.path.join(s.tmp, "without-wave")
-    os.makedirs(folder)
-    copy = shutil.copy2(s.program, folder)
-    check(not os.path.exists(os.path.join(folder, "Drop.wav")), "Drop.wav is in the copy's folder")
-    s.restart_program(copy)
-    s.choose_from_menu(ups=SOUND_UPS)
-    s.step("the Sound entry carries its check mark")
-    popup = s.open_game_menu()
-    s.key(*["Up"] * SOUND_UPS)
-    time.sleep(0.2)
-    mark = [x for x in s.highlighted_entry_columns(popup) if x < H.MENU_CAPTION_X]
-    s.key("Escape")
-    s.wait_for(lambda: not s.popup_windows(), "the menu closes on Escape")
-    check(len(mark) >= 4, "the Sound entry shows no check mark after choosing it")
+    # Copies of the program with its audio module, beside a Drop.wav that cannot be played.
+    sound = os.path.join(os.path.dirname(s.program), "Drop.wav")
+    with open(sound, "rb") as f:
+        wave = f.read()
+    variants = [
+        ("without Drop.wav", None),
+        ("with an empty Drop.wav", b""),
+        ("with a truncated Drop.wav", wave[:60]),
+        ("with a Drop.wav that is no wave file", b"this is not a wave file\n" * 40),
+        ("with a folder named Drop.wav", "folder"),
+    ]
+    for number, (what, content) in enumerate(variants):
+        s.step(f"a copy of the program {what}")
+        folder = os.path.join(s.tmp, f"copy-{number}")
+        os.makedirs(folder)
+        copy = shutil.copy2(s.program, folder)
+        shutil.copy2(os.path.join(os.path.dirname(s.program), "tolvaro_sound.so"), folder)
+        target = os.path.join(folder, "Drop.wav")
+        if content == "folder":
+            os.makedirs(target)
+        elif content is not None:
+            with open(target, "wb") as f:
+                f.write(content)
+        s.restart_program(copy)
+        s.choose_from_menu(ups=SOUND_UPS)
+        if number == 0:
+            s.step("the Sound entry carries its check mark")
+            popup = s.open_game_menu()
+            s.key(*["Up"] * SOUND_UPS)
+            time.sleep(0.2)
+            mark = [x for x in s.highlighted_entry_columns(popup) if x < H.MENU_CAPTION_X]
+            s.key("Escape")
+            s.wait_for(lambda: not s.popup_windows(), "the menu closes on Escape")
+            check(len(mark) >= 4, "the Sound entry shows no check mark after choosing it")
 
-    s.step("without Drop.wav, Sound checked: the move 10 -> 24 shows and is silent")
-    up = timed_drag(s, 10, 24)
-    board_shows(s, AFTER_MOVE, up, "the move 10 -> 24 without Drop.wav")
-    expect_silence(s, up, "the move without Drop.wav")
-    check(s.program_running(), "the program ended after a move without Drop.wav")
-
+        s.step(f"{what}, Sound checked: the move 10 -> 24 shows and is silent")
+        up = timed_drag(s, 10, 24)
+        board_shows(s, AFTER_MOVE, up, f"the move 10 -> 24 {what}")
+        expect_silence(s, up, f"the move {what}")
+        check(s.program_running(), f"the program ended after a move {what}")
 
 if __name__ == "__main__":
     H.run("sound", body, setup=start_sound_server)
