@@ -16,6 +16,7 @@
 #include "main_window/main_window.h"
 #include "modes/demonstration.h"
 #include "modes/menu_commands.h"
+#include "proc_status.h"
 #include "rules/game.h"
 #include "rules/jump.h"
 #include "rules/undo_redo.h"
@@ -23,15 +24,7 @@
 namespace {
 
 long StatusKb(const char* name) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(name) + ":";
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) == 0) {
-      return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
-    }
-  }
-  return -1;
+  return ProcStatusField("/proc/self/status", name);
 }
 
 long Option(int argc, char** argv, const std::string& name, long fallback) {

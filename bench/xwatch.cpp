@@ -28,6 +28,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "proc_status.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,15 +60,7 @@ double NowMs() {
 // ---- /proc readings ------------------------------------------------------------------------
 
 long StatusField(pid_t pid, const char* name) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  const std::string prefix = std::string(name) + ":";
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) == 0) {
-      return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
-    }
-  }
-  return -1;
+  return ProcStatusField("/proc/" + std::to_string(pid) + "/status", name);
 }
 
 // utime + stime of the whole process, dead threads included, in clock ticks.

@@ -122,25 +122,8 @@ class Player:
 
     def move_window(self, travel):
         """Drags the window by its background; checks where it lands and that it stays."""
-        s = self.s
-        before = s.window_geometry()
-        start = s.client_to_screen(*SKY, origin=before[:2])
-        check(H.is_sky(s.screenshot("before moving").pixel(*start)),
-              f"the press point {start} is not sky")
-        end = (start[0] + travel[0], start[1] + travel[1])
-        s.drag(start, end, steps=8)
-        expected = (before[0] + travel[0], before[1] + travel[1])
-        try:
-            s.wait_for(lambda: s.window_pos() == expected,
-                       f"the window moves from {before[:2]} to {expected}", timeout=5)
-        except H.StepFailure as failure:
-            raise H.StepFailure(f"{failure}; it is at {s.window_pos()}") from None
-        s.move(5, 5)
-        time.sleep(0.3)
-        after = s.window_geometry()
-        check(after == (*expected, *before[2:]),
-              f"after the pointer left the window is at {after}, expected {expected}, same size")
-        s.refresh_origin()
+        self.s.drag_window_by(travel, SKY)
+        self.s.refresh_origin()
 
 
 # ---------------------------------------------------------------------------------------------

@@ -12,23 +12,7 @@ AFTER_MOVE = (H.START_POSITION - {10, 17}) | {24}
 
 def drag_background(s, travel, steps=8):
     """Drags the window by its background; returns (geometry before, geometry after)."""
-    before = s.window_geometry()
-    start = s.client_to_screen(*SKY_CLIENT, origin=before[:2])
-    check(H.is_sky(s.screenshot().pixel(*start)), f"the press point {start} is not sky")
-    end = (start[0] + travel[0], start[1] + travel[1])
-    s.drag(start, end, steps=steps)
-    expected = (before[0] + travel[0], before[1] + travel[1])
-    try:
-        s.wait_for(lambda: s.window_pos() == expected,
-                   f"the window moves from {before[:2]} to {expected}", timeout=5)
-    except H.StepFailure as failure:
-        raise H.StepFailure(f"{failure}; it is at {s.window_pos()}") from None
-    s.move(5, 5)
-    time.sleep(0.3)
-    after = s.window_geometry()
-    check(after == (*expected, before[2], before[3]),
-          f"the window is at {after} after the pointer left, expected {expected} and same size")
-    return before, after
+    return s.drag_window_by(travel, SKY_CLIENT, steps=steps)
 
 
 def body(s):

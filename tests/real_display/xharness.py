@@ -578,6 +578,29 @@ class Session:
         """Set of cells that show a marble."""
         return {c for c in PLAYABLE if self.cell_has_marble(shot, c, origin)}
 
+    def drag_window_by(self, travel, sky_client, steps=8):
+        """Drags the window by its background from the client point sky_client; checks that it
+        lands moved by travel, same size, and stays there once the pointer has left it. Returns
+        the window's geometry before and after."""
+        before = self.window_geometry()
+        start = self.client_to_screen(*sky_client, origin=before[:2])
+        check(is_sky(self.screenshot("before moving the window").pixel(*start)),
+              f"the press point {start} is not sky")
+        end = (start[0] + travel[0], start[1] + travel[1])
+        self.drag(start, end, steps=steps)
+        expected = (before[0] + travel[0], before[1] + travel[1])
+        try:
+            self.wait_for(lambda: self.window_pos() == expected,
+                          f"the window moves from {before[:2]} to {expected}", timeout=5)
+        except StepFailure as failure:
+            raise StepFailure(f"{failure}; it is at {self.window_pos()}") from None
+        self.move(5, 5)
+        time.sleep(0.3)
+        after = self.window_geometry()
+        check(after == (*expected, *before[2:]),
+              f"after the pointer left the window is at {after}, expected {expected}, same size")
+        return before, after
+
     def refresh_origin(self):
         """Reads the window's place anew (after the window was moved)."""
         self.origin = self.window_pos()
