@@ -5,8 +5,8 @@
 #include "modes/menu_commands.h"
 #include "rules/game.h"
 
-GameMenuView::GameMenuView(Game& game, QWidget* parent, std::function<void()> afterCommand)
-    : game_(game), parent_(parent), afterCommand_(std::move(afterCommand)) {}
+GameMenuView::GameMenuView(Game& game, std::function<void()> afterCommand)
+    : game_(game), afterCommand_(std::move(afterCommand)) {}
 
 GameMenuView::~GameMenuView() {
   delete menu_;

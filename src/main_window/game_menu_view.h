@@ -10,13 +10,12 @@
 class QAction;
 class QMenu;
 class QPoint;
-class QWidget;
 struct Game;
 
 class GameMenuView {
  public:
   // afterCommand runs after every chosen entry's command.
-  GameMenuView(Game& game, QWidget* parent, std::function<void()> afterCommand);
+  GameMenuView(Game& game, std::function<void()> afterCommand);
   ~GameMenuView();
   GameMenuView(const GameMenuView&) = delete;
   GameMenuView& operator=(const GameMenuView&) = delete;
@@ -30,7 +29,6 @@ class GameMenuView {
   void Sync();
 
   Game& game_;
-  QWidget* parent_;
   std::function<void()> afterCommand_;
   QMenu* menu_ = nullptr;
   std::array<QAction*, GameMenu::kEntryCount> actions_{};

@@ -29,7 +29,7 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kWindowSize, kWindowSize);
   setWindowIcon(Pictures::Get().globe);
-  menuView_ = std::make_unique<GameMenuView>(game_, this, [this] { Render(); });
+  menuView_ = std::make_unique<GameMenuView>(game_, [this] { Render(); });
   platform_->Attach(
       this, [this] { ShowGameMenu(); }, [this] { OpenAboutDialog(this); });
 
