@@ -10,7 +10,6 @@ import time
 
 import xharness as H
 from xharness import check
-from test_startup import ROUND_SHAPE_PIXELS
 
 SCALE = 2
 SCREEN = (2048, 1536)
@@ -69,17 +68,10 @@ def body(s):
     x, y = s.origin
     for corner in ((x, y), (x + size - 1, y), (x, y + size - 1), (x + size - 1, y + size - 1)):
         check(H.is_root(shot.pixel(*corner)), f"the window's corner {corner} is not cut away")
-    for point, kind, why in ROUND_SHAPE_PIXELS:
-        colour = s.win_pixel(shot, *point)
-        seen = H.is_root(colour) if kind == "root" else H.is_sky(colour)
-        check(seen, f"window point {point} x2 ({why}) shows {colour}, expected {kind}")
+    s.check_round(shot, scale_note=" x2")
 
     s.step("32 marbles at twice their places, the centre empty, the label on it")
-    board = s.board(shot)
-    check(board == H.START_POSITION,
-          f"marbles missing on {sorted(H.START_POSITION - board)}, "
-          f"unexpected on {sorted(board - H.START_POSITION)}")
-    check(s.cell_is_empty_hole(shot, 24), "the centre does not show an empty hole")
+    s.check_start_position(shot)
     check(s.label_cells(shot) == {24}, f"label text seen on cells {sorted(s.label_cells(shot))}")
 
     s.step("a drag of marble 10 onto the centre makes the move")

@@ -4,19 +4,6 @@ centre hole empty, and the count label "32" standing on the centre hole."""
 import xharness as H
 from xharness import check
 
-# Window points and what must show there right after start-up.
-ROUND_SHAPE_PIXELS = [
-    # (window point, what shows, why)
-    ((40, 40), "root", "inside the window's square, outside the circle"),
-    ((500, 500), "root", "inside the window's square, outside the circle"),
-    ((5, 5), "root", "the border and title bar corner are cut off"),
-    ((243, 10), "root", "above the circle's top"),
-    ((25, 237), "root", "left of the circle"),
-    ((53, 237), "sky", "inside the circle, left of the board"),
-    ((100, 100), "sky", "inside the circle, upper left of the board"),
-    ((243, 440), "sky", "inside the circle, below the board"),
-]
-
 CORNER_CELLS = [0, 1, 7, 8, 5, 6, 12, 13, 35, 36, 42, 43, 40, 41, 47, 48]
 
 
@@ -28,18 +15,10 @@ def body(s):
 
     s.step("the window is round")
     shot = s.screenshot("start")
-    for point, kind, why in ROUND_SHAPE_PIXELS:
-        colour = s.win_pixel(shot, *point)
-        seen = H.is_root(colour) if kind == "root" else H.is_sky(colour)
-        check(seen, f"window point {point} ({why}) shows {colour}, expected {kind}")
+    s.check_round(shot)
 
     s.step("32 marbles, the centre hole empty")
-    board = s.board(shot)
-    check(board == H.START_POSITION,
-          f"marbles missing on {sorted(H.START_POSITION - board)}, "
-          f"unexpected on {sorted(board - H.START_POSITION)}")
-    check(s.cell_is_empty_hole(shot, 24),
-          f"the centre does not show an empty ring (blue, green = {s.cell_colours(shot, 24)})")
+    s.check_start_position(shot)
 
     s.step("no images on the corner cells")
     for cell in CORNER_CELLS:

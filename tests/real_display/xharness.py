@@ -574,6 +574,22 @@ class Session:
         """Playable cells on which label text shows (at least a few grey pixels)."""
         return {c for c in PLAYABLE if self.label_text_pixels(shot, c, origin) >= 8}
 
+    def check_round(self, shot, scale_note=""):
+        """Checks that the window shows the round shape: ROUND_SHAPE_PIXELS in a screenshot."""
+        for point, kind, why in ROUND_SHAPE_PIXELS:
+            colour = self.win_pixel(shot, *point)
+            seen = is_root(colour) if kind == "root" else is_sky(colour)
+            check(seen, f"window point {point}{scale_note} ({why}) shows {colour}, expected {kind}")
+
+    def check_start_position(self, shot):
+        """Checks that the board shows the 32 marbles of the start with the centre empty."""
+        board = self.board(shot)
+        check(board == START_POSITION,
+              f"marbles missing on {sorted(START_POSITION - board)}, "
+              f"unexpected on {sorted(board - START_POSITION)}")
+        check(self.cell_is_empty_hole(shot, 24),
+              f"the centre does not show an empty ring (blue, green = {self.cell_colours(shot, 24)})")
+
     def board(self, shot, origin=None):
         """Set of cells that show a marble."""
         return {c for c in PLAYABLE if self.cell_has_marble(shot, c, origin)}
@@ -750,6 +766,19 @@ class Session:
 
 PLAYABLE = [r * 7 + c for r in range(7) for c in range(7) if 2 <= r <= 4 or 2 <= c <= 4]
 START_POSITION = set(PLAYABLE) - {24}
+
+# Window points and what shows there while the window is round.
+ROUND_SHAPE_PIXELS = [
+    # (window point, what shows, why)
+    ((40, 40), "root", "inside the window's square, outside the circle"),
+    ((500, 500), "root", "inside the window's square, outside the circle"),
+    ((5, 5), "root", "the border and title bar corner are cut off"),
+    ((243, 10), "root", "above the circle's top"),
+    ((25, 237), "root", "left of the circle"),
+    ((53, 237), "sky", "inside the circle, left of the board"),
+    ((100, 100), "sky", "inside the circle, upper left of the board"),
+    ((243, 440), "sky", "inside the circle, below the board"),
+]
 
 # The demonstration's moves, (from cell, to cell), one per tick of its timer.
 DEMO_SCRIPT = [
