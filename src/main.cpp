@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include "main_window/main_window.h"
+#include "platform/sound_player.h"
 
 namespace {
 
@@ -39,7 +40,15 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(defaultHandler);
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tolvaro.Tolvaro"));
 
-  MainWindow window;
-  window.show();
-  return QApplication::exec();
+  int status = 0;
+  {
+    MainWindow window;
+    window.show();
+    status = QApplication::exec();
+  }
+  if (SoundPlayer::ThreadAbandoned()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

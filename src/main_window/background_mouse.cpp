@@ -1,21 +1,16 @@
 #include "main_window/background_mouse.h"
 
-#include <cmath>
-
 #include "main_window/drag_steps.h"
 #include "rules/game.h"
 #include "rules/undo_redo.h"
 
-std::int32_t RoundHalfEven(double value) {
-  return static_cast<std::int32_t>(std::nearbyint(value));  // the default mode rounds to even
-}
-
-void FormMouseDown(Game& game, std::int16_t button, std::int16_t shift) {
+void FormMouseDown(Game& game, std::int16_t button, std::int16_t shift, ScreenPoint at) {
   // Four independent tests: Shift+right-click, say, both redoes and opens the menu.
   if (button == kLeftButton) {
-    const ScreenPoint cursor = game.platform.GetCursorPos();
-    game.lastCursorX = cursor.x;
-    game.lastCursorY = cursor.y;
+    // The window's place is read now, not remembered: whoever moved it last, the drag goes on
+    // from where it stands.
+    game.moveStartCursor = at;
+    game.moveStartWindow = game.platform.WindowPosition();
     game.movingWindow = true;
   }
   if (shift == kShiftKey) {
@@ -29,19 +24,12 @@ void FormMouseDown(Game& game, std::int16_t button, std::int16_t shift) {
   }
 }
 
-void FormMouseMove(Game& game) {
+void FormMouseMove(Game& game, ScreenPoint at) {
   if (game.movingWindow) {
-    const std::int32_t twipsX = RoundHalfEven(game.platform.TwipsPerPixelX());
-    const std::int32_t twipsY = RoundHalfEven(game.platform.TwipsPerPixelY());
-    // The cursor's screen position, not the event's: a move caused by the window's own
-    // movement then gives a zero delta.
-    const ScreenPoint cursor = game.platform.GetCursorPos();
-    const std::int32_t dx = (cursor.x - game.lastCursorX) * twipsX;
-    const std::int32_t dy = (cursor.y - game.lastCursorY) * twipsY;
-    game.lastCursorX = cursor.x;
-    game.lastCursorY = cursor.y;
-    game.windowLeft += dx;
-    game.windowTop += dy;
+    // Measured from the press, in whole screen pixels: the window keeps the offset to the pointer
+    // it had at the press, with no rounding that could add up over the moves.
+    game.platform.MoveWindow({game.moveStartWindow.x + (at.x - game.moveStartCursor.x),
+                              game.moveStartWindow.y + (at.y - game.moveStartCursor.y)});
   }
   ReturnDraggedMarble(game);
 }

@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 struct Game;
 
 // Button codes and the Shift sum, as the mouse events report them.
 enum MouseButtonCode : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftCode : std::int16_t { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
 
-void FormMouseDown(Game& game, std::int16_t button, std::int16_t shift);
-void FormMouseMove(Game& game);
+// at is where the event happened on the screen, in screen pixels.
+void FormMouseDown(Game& game, std::int16_t button, std::int16_t shift, ScreenPoint at);
+void FormMouseMove(Game& game, ScreenPoint at);
 void FormMouseUp(Game& game);
-
-// Rounds to the nearest integer, halves to the even neighbour (7.5 gives 8, 6.5 gives 6).
-std::int32_t RoundHalfEven(double value);

@@ -7,6 +7,7 @@
 
 #include "main_window/image_widget.h"
 #include "main_window/pictures.h"
+#include "platform/native_window.h"
 #include "rules/game.h"
 
 namespace {
@@ -119,7 +120,8 @@ MouseEvent ClientArea::Translate(const QMouseEvent& event) const {
           .overWindow = overWindow,
           .button = ButtonCode(event.button()),
           .shift = ShiftCode(event.modifiers()),
-          .otherButtonsHeld = others != Qt::NoButton};
+          .otherButtonsHeld = others != Qt::NoButton,
+          .screen = ToScreenPixels(this, event.globalPosition())};
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
@@ -136,7 +138,12 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-  const MouseEvent mouse = Translate(*event);
+  MouseEvent mouse = Translate(*event);
+  // A drop needs the window itself under the pointer: another program's window over the board
+  // takes the release.
+  if (router_.Dragging() && mouse.overWindow) {
+    mouse.overWindow = WindowShowsAt(window(), mouse.screen);
+  }
   if (mouse.button != 0) {
     router_.Release(mouse);
     AfterMouse();

@@ -1,13 +1,19 @@
 #include "main_window/form_load.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "main_window/window_shapes.h"
 #include "rules/game.h"
 #include "rules/new_game.h"
 
 void FormLoad(Game& game) {
   // On a screen smaller than the window it overhangs both opposite edges equally.
-  game.windowLeft = (game.platform.ScreenWidthTwips() - kWindowSizeTwips) / 2;
-  game.windowTop = (game.platform.ScreenHeightTwips() - kWindowSizeTwips) / 2;
+  const double left = (game.platform.ScreenWidthTwips() - kWindowSizeTwips) / 2;
+  const double top = (game.platform.ScreenHeightTwips() - kWindowSizeTwips) / 2;
+  game.platform.MoveWindow(
+      {static_cast<std::int32_t>(std::lround(left / game.platform.TwipsPerPixelX())),
+       static_cast<std::int32_t>(std::lround(top / game.platform.TwipsPerPixelY()))});
   RoundForm(game);
   game.Entry(MenuEntryId::Round).checked = true;
   game.caption = kAppTitle;

@@ -39,10 +39,16 @@ void GameMenuView::Sync() {
       continue;
     }
     action->setText(QString::fromStdString(entry.caption));
-    action->setEnabled(entry.enabled);
+    action->setEnabled(EntryEnabled(game_, entry.id));
     // Only a checked entry carries a mark; an unchecked one shows none at all.
     action->setCheckable(entry.checked);
     action->setChecked(entry.checked);
+  }
+}
+
+void GameMenuView::SyncIfOpen() {
+  if (menu_ != nullptr && menu_->isVisible()) {
+    Sync();
   }
 }
 

@@ -21,6 +21,8 @@ class GameMenuView {
   GameMenuView& operator=(const GameMenuView&) = delete;
 
   void Popup(const QPoint& globalPosition);
+  // Shows the entries' states anew while the popup is open (a demonstration tick changes them).
+  void SyncIfOpen();
   // The popup, or null before its first opening.
   QMenu* Menu() const { return menu_; }
 

@@ -51,18 +51,16 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Render() {
   client_->Render();
   setWindowTitle(QString::fromStdString(game_.caption));
-  const QPoint place(qRound(game_.windowLeft / platform_->TwipsPerPixelX()),
-                     qRound(game_.windowTop / platform_->TwipsPerPixelY()));
-  if (pos() != place) {
-    move(place);
+  // A new start of the demonstration waits a whole interval for its first move, also when the
+  // timer was already running.
+  if (game_.timDemo.enabled &&
+      (!demoTimer_.isActive() || game_.timDemo.starts != demoTimerStarts_)) {
+    demoTimer_.start();
+  } else if (!game_.timDemo.enabled && demoTimer_.isActive()) {
+    demoTimer_.stop();
   }
-  if (game_.timDemo.enabled != demoTimer_.isActive()) {
-    if (game_.timDemo.enabled) {
-      demoTimer_.start();
-    } else {
-      demoTimer_.stop();
-    }
-  }
+  demoTimerStarts_ = game_.timDemo.starts;
+  menuView_->SyncIfOpen();
   if (game_.mousePointer == MousePointer::Default && cursor().shape() != Qt::ArrowCursor) {
     setCursor(Qt::ArrowCursor);
   }

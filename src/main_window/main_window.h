@@ -27,7 +27,7 @@ class MainWindow : public QWidget {
   ClientArea* clientArea() const { return client_; }
   GameMenuView& menuView() const { return *menuView_; }
 
-  // Brings the window, its images, its timer and its place in line with the game.
+  // Brings the window, its images, its timer and an open menu in line with the game.
   void Render();
 
   // One tick of the demonstration timer timDemo; tests call it to drive the clock themselves.
@@ -45,4 +45,5 @@ class MainWindow : public QWidget {
   ClientArea* client_ = nullptr;
   std::unique_ptr<GameMenuView> menuView_;
   QTimer demoTimer_{this};
+  int demoTimerStarts_ = 0;  // the game's count of demonstration starts the timer has seen
 };

@@ -6,10 +6,17 @@
 #include "rules/game.h"
 #include "rules/jump.h"
 
+bool MouseRouter::Dragging() const {
+  return dragSource_ != kNoCell && game_.draggedMarble == dragSource_;
+}
+
 void MouseRouter::Press(const MouseEvent& event) {
   if (Dragging()) {
     return;  // other buttons do nothing while a marble is dragged
   }
+  // A marble released outside the window goes home before the press can change the board or
+  // lift another one.
+  ReturnDraggedMarble(game_);
   if (!event.otherButtonsHeld || !captured_) {
     EndLostCapture();
     if (!event.overWindow) {
@@ -33,7 +40,7 @@ void MouseRouter::Press(const MouseEvent& event) {
 void MouseRouter::DeliverPress(const Control& target, const MouseEvent& event) {
   switch (target.kind) {
     case Control::Kind::Background:
-      FormMouseDown(game_, event.button, event.shift);
+      FormMouseDown(game_, event.button, event.shift, event.screen);
       break;
     case Control::Kind::Marble:
       MarbleMouseDown(game_, target.cell, event.button);
@@ -61,7 +68,7 @@ void MouseRouter::Move(const MouseEvent& event) {
                                 ? capture_.kind == Control::Kind::Background
                                 : event.overWindow && ControlAt(game_, event.client) == Control{};
   if (toBackground) {
-    FormMouseMove(game_);
+    FormMouseMove(game_, event.screen);
   }
 }
 

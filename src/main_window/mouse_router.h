@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "main_window/hit_test.h"
+#include "platform/platform.h"
 
 struct Game;
 
@@ -24,6 +25,7 @@ struct MouseEvent {
       0;                   // the button pressed or released (1 left, 2 right, 4 middle), 0 on moves
   std::int16_t shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt
   bool otherButtonsHeld = false;  // any button held besides the one pressed or released
+  ScreenPoint screen;             // the same point on the screen, in screen pixels
 };
 
 class MouseRouter {
@@ -34,7 +36,9 @@ class MouseRouter {
   void Move(const MouseEvent& event);
   void Release(const MouseEvent& event);
 
-  bool Dragging() const { return dragSource_ != kNoCell; }
+  // A drag lasts while its marble is lifted: a command that puts the marble back ends it, and its
+  // release then drops nothing.
+  bool Dragging() const;
 
  private:
   void DeliverPress(const Control& target, const MouseEvent& event);

@@ -26,6 +26,7 @@ void Demo(Game& game) {
   NewGame(game);
   game.Entry(MenuEntryId::Custom).enabled = false;
   game.timDemo.enabled = true;
+  ++game.timDemo.starts;
   SetMarbleDragMode(game, DragMode::Manual);
 }
 

@@ -1,5 +1,6 @@
 #include "modes/menu_commands.h"
 
+#include "main_window/drag_steps.h"
 #include "main_window/window_shapes.h"
 #include "modes/custom_setup.h"
 #include "modes/demonstration.h"
@@ -8,12 +9,19 @@
 #include "rules/new_game.h"
 #include "rules/undo_redo.h"
 
+bool EntryEnabled(Game& game, MenuEntryId id) {
+  // The demonstration's script expects the board it left: no undo or redo under it.
+  const bool takesMovesBack = id == MenuEntryId::Undo || id == MenuEntryId::Redo;
+  return game.Entry(id).enabled && !(takesMovesBack && game.timDemo.enabled);
+}
+
 void ChooseMenuEntry(Game& game, MenuEntryId id) {
   // A menu offers no way to choose a disabled or hidden entry.
-  const MenuEntry& entry = game.Entry(id);
-  if (!entry.enabled || !entry.visible) {
+  if (!EntryEnabled(game, id) || !game.Entry(id).visible) {
     return;
   }
+  // A marble released outside the window goes home before any command changes the game.
+  ReturnDraggedMarble(game);
   switch (id) {
     case MenuEntryId::NewGame:
       Initialize(game);

@@ -1,5 +1,5 @@
-// What the game asks of the desktop beyond its own state: the cursor, the screen's twips, the
-// window's shape, the move sound, the popup menu, the About dialog and ending the program. The
+// What the game asks of the desktop beyond its own state: the screen's twips, the window's place
+// and shape, the move sound, the popup menu, the About dialog and ending the program. The
 // Qt program implements it with real windows; tests implement it with recorders.
 #pragma once
 
@@ -11,19 +11,23 @@
 struct ScreenPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
 class Platform {
  public:
   virtual ~Platform() = default;
 
-  // The cursor's position in screen pixels.
-  virtual ScreenPoint GetCursorPos() = 0;
   // Twips (1/1440 inch) per screen pixel, read anew on every call.
   virtual double TwipsPerPixelX() = 0;
   virtual double TwipsPerPixelY() = 0;
   virtual double ScreenWidthTwips() = 0;
   virtual double ScreenHeightTwips() = 0;
+
+  // The main window's top-left corner in screen pixels, read from the window system each time:
+  // a window manager or another program may have moved it.
+  virtual ScreenPoint WindowPosition() = 0;
+  virtual void MoveWindow(ScreenPoint topLeft) = 0;
 
   // Makes the region the main window's shape: it clips drawing and lets the mouse through
   // outside it.

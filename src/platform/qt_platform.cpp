@@ -1,13 +1,13 @@
 #include "platform/qt_platform.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QPolygon>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/native_window.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
 
@@ -42,25 +42,35 @@ void QtPlatform::Attach(QWidget* window, std::function<void()> showGameMenu,
   showAboutDialog_ = std::move(showAboutDialog);
 }
 
-ScreenPoint QtPlatform::GetCursorPos() {
-  const QPoint position = QCursor::pos();
-  return {position.x(), position.y()};
-}
-
+// Screen pixels are device pixels: with a scale factor, a logical inch holds more of them.
 double QtPlatform::TwipsPerPixelX() {
-  return TwipsPerPixel(ScreenOf(window_)->logicalDotsPerInchX());
+  const QScreen* screen = ScreenOf(window_);
+  return TwipsPerPixel(screen->logicalDotsPerInchX() * screen->devicePixelRatio());
 }
 
 double QtPlatform::TwipsPerPixelY() {
-  return TwipsPerPixel(ScreenOf(window_)->logicalDotsPerInchY());
+  const QScreen* screen = ScreenOf(window_);
+  return TwipsPerPixel(screen->logicalDotsPerInchY() * screen->devicePixelRatio());
 }
 
 double QtPlatform::ScreenWidthTwips() {
-  return ScreenOf(window_)->geometry().width() * TwipsPerPixelX();
+  const QScreen* screen = ScreenOf(window_);
+  return screen->geometry().width() * TwipsPerPixel(screen->logicalDotsPerInchX());
 }
 
 double QtPlatform::ScreenHeightTwips() {
-  return ScreenOf(window_)->geometry().height() * TwipsPerPixelY();
+  const QScreen* screen = ScreenOf(window_);
+  return screen->geometry().height() * TwipsPerPixel(screen->logicalDotsPerInchY());
+}
+
+ScreenPoint QtPlatform::WindowPosition() {
+  return window_ != nullptr ? NativeWindowPosition(window_) : ScreenPoint{};
+}
+
+void QtPlatform::MoveWindow(ScreenPoint topLeft) {
+  if (window_ != nullptr) {
+    MoveNativeWindow(window_, topLeft);
+  }
 }
 
 void QtPlatform::SetWindowRgn(const WindowRegion& region) {

@@ -1,4 +1,5 @@
-// The desktop services the game uses, on Qt: cursor and screen from QCursor and QScreen, the
+// The desktop services the game uses, on Qt: the screen from QScreen, the window's place from the
+// window system, the
 // window's shape as a widget mask, the move sound through SoundPlayer.
 #pragma once
 
@@ -23,11 +24,12 @@ class QtPlatform : public Platform {
   void Attach(QWidget* window, std::function<void()> showGameMenu,
               std::function<void()> showAboutDialog);
 
-  ScreenPoint GetCursorPos() override;
   double TwipsPerPixelX() override;
   double TwipsPerPixelY() override;
   double ScreenWidthTwips() override;
   double ScreenHeightTwips() override;
+  ScreenPoint WindowPosition() override;
+  void MoveWindow(ScreenPoint topLeft) override;
   void SetWindowRgn(const WindowRegion& region) override;
   std::string AppPath() override;
   void PlaySoundAsync(const std::string& path) override;

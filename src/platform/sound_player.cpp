@@ -1,6 +1,7 @@
 #include "platform/sound_player.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QThread>
@@ -30,16 +31,41 @@ void PlayOn(QObject* worker, const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// How long the end of the program waits for the sound thread to finish.
+constexpr int kThreadEndWaitMs = 250;
+
+// A sound thread that did not end in time, stuck in the audio stack (a sound server that accepts
+// and never answers). It is left to the end of the process, which must not run the audio stack's
+// clean-up under it.
+QThread* abandonedThread = nullptr;
+
+}  // namespace
+
 SoundPlayer::~SoundPlayer() {
-  if (thread_ != nullptr) {
-    // The sound effect belongs to the sound thread and is deleted there, while its loop still runs.
-    QObject* worker = worker_;
-    QMetaObject::invokeMethod(
-        worker_, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
-    thread_->quit();
-    thread_->wait();
-    delete thread_;
+  if (thread_ == nullptr) {
+    return;
   }
+  // The sound effect belongs to the sound thread: it is deleted there, while the thread's loop
+  // still runs, and the loop ends after it.
+  QObject* worker = worker_;
+  QMetaObject::invokeMethod(
+      worker_,
+      [worker] {
+        delete worker;
+        QThread::currentThread()->quit();
+      },
+      Qt::QueuedConnection);
+  if (!thread_->wait(QDeadlineTimer(kThreadEndWaitMs))) {
+    abandonedThread = thread_;
+    return;
+  }
+  delete thread_;
+}
+
+bool SoundPlayer::ThreadAbandoned() {
+  return abandonedThread != nullptr;
 }
 
 void SoundPlayer::Play(const QString& path) {

@@ -16,6 +16,8 @@ enum class MousePointer { Default };
 struct DemoTimer {
   static constexpr int kIntervalMs = 1000;
   bool enabled = false;
+  // Counts the starts of a run: a new start restarts the interval even while the timer runs.
+  int starts = 0;
 };
 
 struct Game {
@@ -27,18 +29,16 @@ struct Game {
 
   // The main window frmMain.
   std::string caption;
-  double windowLeft = 0;  // twips
-  double windowTop = 0;   // twips
   MousePointer mousePointer = MousePointer::Default;
   ImageArray imgMarble{};
   ImageArray imgHole{};
   CountLabel lblMarblesLeft;
   DemoTimer timDemo;
 
-  // Moving the window by its background.
+  // Moving the window by its background: where the press was, and where the window was then.
   bool movingWindow = false;
-  std::int32_t lastCursorX = 0;
-  std::int32_t lastCursorY = 0;
+  ScreenPoint moveStartCursor;
+  ScreenPoint moveStartWindow;
 
   // Program-wide game values.
   std::int16_t marblesLeft = 0;

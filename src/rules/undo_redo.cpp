@@ -5,8 +5,10 @@
 
 // Neither step looks at the board: both set the three marble images from the recorded cells.
 
+// A running demonstration plays its script on the board it left, so neither step runs under it.
+
 void Undo(Game& game) {
-  if (!game.Entry(MenuEntryId::Undo).enabled) {
+  if (!game.Entry(MenuEntryId::Undo).enabled || game.timDemo.enabled) {
     return;
   }
   PlayDropSound(game);
@@ -24,7 +26,7 @@ void Undo(Game& game) {
 }
 
 void Redo(Game& game) {
-  if (!game.Entry(MenuEntryId::Redo).enabled) {
+  if (!game.Entry(MenuEntryId::Redo).enabled || game.timDemo.enabled) {
     return;
   }
   PlayDropSound(game);

@@ -1,4 +1,4 @@
-// The mouse on the window's background: the shortcuts and moving the window in twips.
+// The mouse on the window's background: the shortcuts and moving the window.
 #include "main_window/background_mouse.h"
 #include "game_fixture.h"
 #include "rules/undo_redo.h"
@@ -28,16 +28,16 @@ class ShortcutTest : public LoadedGame, public ::testing::WithParamInterface<Sho
 
 TEST_P(ShortcutTest, PressOnTheBackground) {
   const Shortcut& c = GetParam();
-  platform.cursor = {123, 456};
+  platform.window = {7, 8};
   int moveCountWhenMenuOpened = -1;
   platform.onShowGameMenu = [&] { moveCountWhenMenuOpened = game.moveCount; };
 
-  FormMouseDown(game, c.button, c.shift);
+  FormMouseDown(game, c.button, c.shift, {123, 456});
 
   EXPECT_EQ(game.movingWindow, c.startsMoving);
   if (c.startsMoving) {
-    EXPECT_EQ(game.lastCursorX, 123);
-    EXPECT_EQ(game.lastCursorY, 456);
+    EXPECT_EQ(game.moveStartCursor, (ScreenPoint{123, 456}));
+    EXPECT_EQ(game.moveStartWindow, (ScreenPoint{7, 8}));
   }
   EXPECT_EQ(game.moveCount, 1 + c.moveCountChange);
   EXPECT_EQ(platform.gameMenuOpenings, c.opensMenu ? 1 : 0);
@@ -73,91 +73,58 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{"alt_middle", kMiddle, 4, false, 0, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-struct Travel {
-  const char* name;
-  double twipsPerPixelX;
-  double twipsPerPixelY;
-  int dxPixels;
-  int dyPixels;
-  double dLeft;
-  double dTop;
-};
-
-class WindowMoveTest : public LoadedGame, public ::testing::WithParamInterface<Travel> {};
-
-TEST_P(WindowMoveTest, MovesByTheCursorTravelInWholeTwipsPerPixel) {
-  const Travel& c = GetParam();
-  platform.twipsPerPixelX = c.twipsPerPixelX;
-  platform.twipsPerPixelY = c.twipsPerPixelY;
-  const double left = game.windowLeft;
-  const double top = game.windowTop;
-  FormMouseDown(game, kLeftButton, 0);
-  platform.cursor.x += c.dxPixels;
-  platform.cursor.y += c.dyPixels;
-  FormMouseMove(game);
-  EXPECT_DOUBLE_EQ(game.windowLeft - left, c.dLeft);
-  EXPECT_DOUBLE_EQ(game.windowTop - top, c.dTop);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Travels, WindowMoveTest,
-    ::testing::Values(Travel{"ten_right_at_15", 15, 15, 10, 0, 150, 0},
-                      Travel{"at_7_5_the_factor_is_8", 7.5, 7.5, 10, 10, 80, 80},
-                      Travel{"at_6_5_the_factor_is_6", 6.5, 6.5, 10, -10, 60, -60},
-                      Travel{"axes_rounded_apart", 14.4, 15.6, 1, 1, 14, 16},
-                      Travel{"axes_differ", 15, 12, -3, 2, -45, 24},
-                      Travel{"no_travel", 15, 15, 0, 0, 0, 0}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
-
 using WindowMovingTest = LoadedGame;
 
-// Each step moves by the travel since the previous step, with the twips per pixel read anew; no
-// bound keeps the window on the screen.
-TEST_F(WindowMovingTest, StepsAddUpWithoutAnyBound) {
-  platform.cursor = {500, 400};
-  FormMouseDown(game, kLeftButton, 0);
-  const double left = game.windowLeft;  // 3780
-  const double top = game.windowTop;    // 1860
+// The window keeps the offset to the pointer that it had at the press, in whole screen pixels:
+// each step is measured from the press, whatever the twips per pixel, and no bound keeps the
+// window on the screen.
+TEST_F(WindowMovingTest, FollowsThePointerFromThePressWithoutAnyBound) {
+  platform.window = {252, 124};
+  FormMouseDown(game, kLeftButton, 0, {500, 400});
 
-  platform.cursor = {510, 400};
-  FormMouseMove(game);
-  FormMouseMove(game);  // no further travel
-  EXPECT_DOUBLE_EQ(game.windowLeft, left + 150);
+  FormMouseMove(game, {510, 400});
+  EXPECT_EQ(platform.window, (ScreenPoint{262, 124}));
+  FormMouseMove(game, {510, 400});  // no further travel
+  EXPECT_EQ(platform.window, (ScreenPoint{262, 124}));
 
-  platform.twipsPerPixelX = 7.5;
-  platform.cursor = {520, 400};
-  FormMouseMove(game);
-  EXPECT_DOUBLE_EQ(game.windowLeft, left + 150 + 80);
+  // A twips per pixel that is not whole changes nothing: the window never runs ahead of the
+  // pointer or lags behind it.
+  for (const double twips : {7.5, 6.5, 14.4}) {
+    platform.twipsPerPixelX = platform.twipsPerPixelY = twips;
+    FormMouseMove(game, {520, 390});
+    EXPECT_EQ(platform.window, (ScreenPoint{272, 114})) << twips;
+  }
 
-  platform.twipsPerPixelX = 15;
-  platform.cursor = {-300, 100};
-  FormMouseMove(game);
-  EXPECT_DOUBLE_EQ(game.windowLeft, left + 230 - 820 * 15);
-  EXPECT_DOUBLE_EQ(game.windowTop, top - 300 * 15);
-  EXPECT_LT(game.windowLeft + kWindowSizeTwips, 0);  // wholly off the left edge
-
-  platform.cursor = {3000, 100};
-  FormMouseMove(game);
-  EXPECT_GT(game.windowLeft, platform.screenWidthTwips);  // wholly off the right edge
+  FormMouseMove(game, {-300, 100});
+  EXPECT_EQ(platform.window, (ScreenPoint{-548, -176}));  // wholly off the left edge
+  FormMouseMove(game, {3000, 100});
+  EXPECT_EQ(platform.window, (ScreenPoint{2752, -176}));  // wholly off the right edge
 
   FormMouseUp(game);
   EXPECT_FALSE(game.movingWindow);
-  const double restingLeft = game.windowLeft;
-  platform.cursor = {0, 0};
-  FormMouseMove(game);
-  EXPECT_DOUBLE_EQ(game.windowLeft, restingLeft);
+  const int moves = platform.windowMoves;
+  FormMouseMove(game, {0, 0});
+  EXPECT_EQ(platform.windowMoves, moves);
 }
 
-TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {
-  struct {
-    double value;
-    std::int32_t rounded;
-  } const cases[] = {{15, 15},  {7.5, 8},   {6.5, 6},    {0.5, 0},    {1.5, 2},
-                     {2.5, 2},  {8.5, 8},   {14.49, 14}, {14.51, 15}, {11.999, 12},
-                     {-0.5, 0}, {-1.5, -2}, {-2.5, -2},  {-2.6, -3}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
-  }
+// Whoever moved the window last (a window manager, another program), a new drag goes on from
+// where the window stands: nothing puts it back.
+TEST_F(WindowMovingTest, AWindowMovedByOthersStaysWhereTheyPutIt) {
+  platform.window = {252, 124};
+  FormMouseDown(game, kLeftButton, 0, {500, 400});
+  FormMouseMove(game, {540, 430});
+  FormMouseUp(game);
+  ASSERT_EQ(platform.window, (ScreenPoint{292, 154}));
+
+  platform.window = {10, 20};  // moved by someone else
+  const int moves = platform.windowMoves;
+  FormMouseMove(game, {600, 300});
+  EXPECT_EQ(platform.window, (ScreenPoint{10, 20}));
+  EXPECT_EQ(platform.windowMoves, moves);
+
+  FormMouseDown(game, kLeftButton, 0, {600, 300});
+  FormMouseMove(game, {640, 330});
+  EXPECT_EQ(platform.window, (ScreenPoint{50, 50}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The load step of the main window and the starting position.
 #include <random>
 
+#include <cmath>
+
 #include "game_fixture.h"
 #include "main_window/background_mouse.h"
 #include "main_window/window_shapes.h"
@@ -26,11 +28,12 @@ TEST_P(WindowPlacement, CentresThe7800TwipWindowOnTheScreen) {
   platform.screenHeightTwips = c.heightTwips;
   Game game{platform};
   FormLoad(game);
-  EXPECT_DOUBLE_EQ(game.windowLeft, c.left);
-  EXPECT_DOUBLE_EQ(game.windowTop, c.top);
+  // Twips to screen pixels at 15 twips per pixel.
+  EXPECT_EQ(platform.window, (ScreenPoint{static_cast<std::int32_t>(std::lround(c.left / 15)),
+                                          static_cast<std::int32_t>(std::lround(c.top / 15))}));
   // Centred: the window overhangs (or leaves free) the same amount on both opposite edges.
-  EXPECT_DOUBLE_EQ(game.windowLeft, c.widthTwips - (game.windowLeft + kWindowSizeTwips));
-  EXPECT_DOUBLE_EQ(game.windowTop, c.heightTwips - (game.windowTop + kWindowSizeTwips));
+  EXPECT_DOUBLE_EQ(c.left, c.widthTwips - (c.left + kWindowSizeTwips));
+  EXPECT_DOUBLE_EQ(c.top, c.heightTwips - (c.top + kWindowSizeTwips));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,8 +13,8 @@ PixelPoint Centre(CellIndex cell) {
 }
 
 void Click(MouseRouter& router, CellIndex cell, std::int16_t button) {
-  router.Press({Centre(cell), true, button, 0, false});
-  router.Release({Centre(cell), true, button, 0, false});
+  router.Press({Centre(cell), true, button, 0, false, {}});
+  router.Release({Centre(cell), true, button, 0, false, {}});
 }
 
 class CustomSetupTest : public LoadedGame {
@@ -119,8 +119,8 @@ TEST_F(CustomSetupTest, PlayOnFromTheComposedPosition) {
   Click(router, 24, kLeftButton);  // no longer places a marble
   EXPECT_EQ(Snap(game), composed);
 
-  router.Press({Centre(10), true, kLeftButton, 0, false});
-  router.Release({Centre(24), true, kLeftButton, 0, false});
+  router.Press({Centre(10), true, kLeftButton, 0, false, {}});
+  router.Release({Centre(24), true, kLeftButton, 0, false, {}});
   EXPECT_EQ(ShownMarbles(game), (CellSet{24, 31}));
   EXPECT_EQ(game.marblesLeft, 31);
   EXPECT_EQ(game.CountCaption(), "31");
@@ -133,7 +133,7 @@ TEST_F(CustomSetupTest, PlayOnFromTheComposedPosition) {
   EXPECT_EQ(game.marblesLeft, 32);
   EXPECT_FALSE(game.Entry(MenuEntryId::Undo).enabled);
   const Snapshot undone = Snap(game);
-  FormMouseDown(game, kLeftButton, kCtrlKey);
+  FormMouseDown(game, kLeftButton, kCtrlKey, {});
   EXPECT_EQ(Snap(game), undone);
 }
 
@@ -154,9 +154,9 @@ TEST_P(ExtremeSetupTest, LeavesABoardWithoutMoves) {
   EXPECT_EQ(composed.marbles, full ? PlayableCells() : CellSet{});
   EXPECT_TRUE(LegalJumps(game).empty());
 
-  router.Press({Centre(10), true, kLeftButton, 0, false});
+  router.Press({Centre(10), true, kLeftButton, 0, false, {}});
   EXPECT_EQ(router.Dragging(), full);
-  router.Release({Centre(24), true, kLeftButton, 0, false});
+  router.Release({Centre(24), true, kLeftButton, 0, false, {}});
   EXPECT_EQ(Snap(game), composed);
   EXPECT_EQ(game.draggedMarble, kNoCell);
   EXPECT_EQ(platform.gameMenuOpenings + platform.endProgramCalls, 0);

@@ -1,8 +1,12 @@
 // The demonstration: the scripted 31-move solution driven by timer ticks.
 #include "modes/demonstration.h"
+
+#include <functional>
+
 #include "game_fixture.h"
 #include "main_window/background_mouse.h"
 #include "modes/custom_setup.h"
+#include "modes/menu_commands.h"
 #include "rules/undo_redo.h"
 
 namespace {
@@ -106,39 +110,72 @@ TEST_F(DemonstrationTest, ChoosingItDuringARunRestartsFromTheFirstRow) {
   ExpectIdleOnTheStartingPosition();
 }
 
-// Undo during the run takes back scripted moves; the script does not adapt, and a row that the
-// rule refuses leaves a marble on its From cell, even one that was empty, and the run goes on.
-TEST_F(DemonstrationTest, RefusedRowLeavesAMarbleOnItsFromCellAndTheRunGoesOn) {
-  TurnSoundOn();
+// The script plays on the board it left: while it runs, undo and redo do nothing from any source
+// and their entries cannot be chosen, so every row finds its jump.
+TEST_F(DemonstrationTest, NothingTakesAMoveBackWhileItRuns) {
+  struct Way {
+    const char* name;
+    std::function<void()> attempt;
+  } const ways[] = {
+      {"Undo entry", [&] { Choose(MenuEntryId::Undo); }},
+      {"Redo entry", [&] { Choose(MenuEntryId::Redo); }},
+      {"Ctrl+click",
+       [&] {
+         FormMouseDown(game, kLeftButton, kCtrlKey, {});
+         FormMouseUp(game);
+       }},
+      {"Shift+click",
+       [&] {
+         FormMouseDown(game, kLeftButton, kShiftKey, {});
+         FormMouseUp(game);
+       }},
+  };
   Choose(MenuEntryId::Demo);
-  Tick(8);
-  Choose(MenuEntryId::Undo);                   // row 8: 2 -> 4 over 3
-  FormMouseDown(game, kLeftButton, kCtrlKey);  // row 7: 25 -> 11 over 18
-  FormMouseUp(game);
-  ASSERT_EQ(game.moveCount, 6);
-  ASSERT_FALSE(game.MarbleShown(4));
-  ASSERT_FALSE(game.MarbleShown(11));
-  CellSet expected = ShownMarbles(game);
-  expected.insert(4);
-  platform.soundsPlayed.clear();
-
-  Tick();  // row 9: 4 -> 18 over the empty 11
-  EXPECT_EQ(game.demoTick, 9);
-  EXPECT_EQ(game.moveCount, 6);
-  EXPECT_EQ(game.marblesLeft, 26);
-  EXPECT_EQ(ShownMarbles(game), expected);
-  EXPECT_EQ(game.moveHistory.Entry(7), kDemoScript[6]);  // nothing recorded: still redoable
-  EXPECT_TRUE(game.Entry(MenuEntryId::Redo).enabled);
-  EXPECT_EQ(game.draggedMarble, kNoCell);
-  EXPECT_EQ(platform.soundsPlayed.size(), 1u);  // the tick's own request only
-
-  Tick();  // row 10: 30 -> 16 over 23 fits the board as it is
-  EXPECT_EQ(game.moveCount, 7);
-  EXPECT_EQ(game.moveHistory.Entry(7), kDemoScript[9]);
-  EXPECT_FALSE(game.Entry(MenuEntryId::Redo).enabled);
-
-  Tick(kDemoLastTick - 10);
+  EXPECT_FALSE(EntryEnabled(game, MenuEntryId::Undo));
+  for (int tick = 1; tick <= kDemoMoves; ++tick) {
+    Tick();
+    for (const Way& way : ways) {
+      SCOPED_TRACE(::testing::Message() << "tick " << tick << ", " << way.name);
+      way.attempt();
+      ASSERT_EQ(game.moveCount, tick);
+      ASSERT_EQ(game.marblesLeft, 32 - tick);
+      ASSERT_EQ(static_cast<int>(ShownMarbles(game).size()), 32 - tick);
+    }
+    EXPECT_FALSE(EntryEnabled(game, MenuEntryId::Undo));
+    EXPECT_FALSE(EntryEnabled(game, MenuEntryId::Redo));
+  }
+  EXPECT_EQ(ShownMarbles(game), CellSet{kCentreCell});
+  Tick(3);
   ExpectIdleOnTheStartingPosition();
+  DragToHole(game, 10, 24);
+  EXPECT_TRUE(EntryEnabled(game, MenuEntryId::Undo));
+}
+
+// Its own copy of the 31 rows, written out apart from the program's table: played from the
+// starting position, each row is a jump and the last leaves one marble, on the centre.
+TEST_F(DemonstrationTest, PlaysTheWrittenSolutionRowByRow) {
+  constexpr int kRows[kDemoMoves][2] = {
+      {22, 24}, {9, 23},  {14, 16}, {17, 15}, {19, 17}, {4, 18},  {25, 11}, {2, 4},
+      {4, 18},  {30, 16}, {44, 30}, {39, 25}, {25, 11}, {11, 9},  {9, 23},  {23, 37},
+      {28, 14}, {14, 16}, {16, 18}, {34, 32}, {31, 33}, {20, 34}, {34, 32}, {46, 44},
+      {44, 30}, {29, 31}, {31, 33}, {33, 19}, {19, 17}, {17, 31}, {38, 24}};
+  Choose(MenuEntryId::Demo);
+  CellSet board = StartPosition();
+  for (int row = 0; row < kDemoMoves; ++row) {
+    SCOPED_TRACE(::testing::Message() << "row " << row + 1);
+    const auto from = static_cast<CellIndex>(kRows[row][0]);
+    const auto to = static_cast<CellIndex>(kRows[row][1]);
+    const auto over = static_cast<CellIndex>((from + to) / 2);
+    ASSERT_TRUE(board.contains(from) && board.contains(over) && !board.contains(to));
+    board.erase(from);
+    board.erase(over);
+    board.insert(to);
+    Tick();
+    ASSERT_EQ(ShownMarbles(game), board);
+    ASSERT_EQ(game.moveHistory.Entry(row + 1), (RecordedMove{from, to}));
+    ASSERT_EQ(game.lblMarblesLeft.position, CountLabelPositionOn(over));
+  }
+  EXPECT_EQ(board, CellSet{kCentreCell});
 }
 
 // With the sound on, a move tick requests the sound twice (the tick's own request and the

@@ -1,7 +1,10 @@
 // Drag-and-drop of marbles and the delivery of raw mouse input to the window's controls.
+#include <functional>
+
 #include "game_fixture.h"
 #include "main_window/background_mouse.h"
 #include "main_window/mouse_router.h"
+#include "modes/demonstration.h"
 #include "rules/undo_redo.h"
 
 namespace {
@@ -15,27 +18,34 @@ constexpr PixelPoint kSky{240, 85};
 // Below the client area, outside the window.
 constexpr PixelPoint kOutside{240, 600};
 
+// Where the pointer stands on the screen for the presses and releases below.
+constexpr ScreenPoint kCursor{500, 400};
+
 MouseEvent Press(PixelPoint at, std::int16_t button, std::int16_t shift = 0,
                  bool otherButtonsHeld = false) {
-  return {at, true, button, shift, otherButtonsHeld};
+  return {at, true, button, shift, otherButtonsHeld, kCursor};
 }
 MouseEvent Release(PixelPoint at, std::int16_t button, bool otherButtonsHeld = false) {
-  return {at, at.y < 480, button, 0, otherButtonsHeld};
+  return {at, at.y < 480, button, 0, otherButtonsHeld, kCursor};
 }
-MouseEvent Move(PixelPoint at, bool buttonHeld) {
-  return {at, at.y < 480, 0, 0, buttonHeld};
+MouseEvent Move(PixelPoint at, bool buttonHeld, ScreenPoint screen = kCursor) {
+  return {at, at.y < 480, 0, 0, buttonHeld, screen};
 }
 
 class RouterTest : public LoadedGame {
- protected:
-  // Moves the cursor on the screen and reports the move at a client point.
+ public:
+  using LoadedGame::Choose;
+  using LoadedGame::game;
+
+  // Moves the cursor on the screen from where it stands and reports the move at a client point.
   void MoveCursorBy(int dx, int dy, PixelPoint at, bool buttonHeld) {
-    platform.cursor.x += dx;
-    platform.cursor.y += dy;
-    router.Move(Move(at, buttonHeld));
+    cursor.x += dx;
+    cursor.y += dy;
+    router.Move(Move(at, buttonHeld, cursor));
   }
 
   MouseRouter router{game};
+  ScreenPoint cursor = kCursor;
 };
 
 TEST_F(RouterTest, LeftPressOnAMarbleLiftsItForTheWholeDrag) {
@@ -45,7 +55,6 @@ TEST_F(RouterTest, LeftPressOnAMarbleLiftsItForTheWholeDrag) {
   EXPECT_EQ(game.draggedMarble, 10);
   // Not a press on the background.
   EXPECT_FALSE(game.movingWindow);
-  EXPECT_EQ(platform.cursorReads, 0);
 
   // Passing over another marble, the background and outside the window keeps it lifted; the
   // background gets no mouse moves while a drag is under way.
@@ -180,7 +189,7 @@ TEST_P(ImagePressTest, IsNotABackgroundPress) {
   DragToHole(game, 15, 17);
   Undo(game);  // cells 10 and 17 are empty holes now
   const Snapshot before = Snap(game);
-  const double left = game.windowLeft;
+  const ScreenPoint window = platform.window;
 
   router.Press(Press(Centre(c.cell), c.button, c.shift));
   MoveCursorBy(10, 10, Centre(c.cell), true);
@@ -189,9 +198,8 @@ TEST_P(ImagePressTest, IsNotABackgroundPress) {
 
   EXPECT_EQ(Snap(game), before);
   EXPECT_FALSE(game.movingWindow);
-  EXPECT_EQ(game.windowLeft, left);
+  EXPECT_EQ(platform.window, window);
   EXPECT_EQ(platform.gameMenuOpenings, 0);
-  EXPECT_EQ(platform.cursorReads, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, ImagePressTest,
@@ -209,54 +217,53 @@ INSTANTIATE_TEST_SUITE_P(Presses, ImagePressTest,
 // After a press on the background the window keeps the mouse until the release, wherever the
 // pointer goes.
 TEST_F(RouterTest, BackgroundKeepsTheMouseUntilReleaseAlsoOutsideTheWindow) {
-  const double left = game.windowLeft;
-  const double top = game.windowTop;
+  const int left = platform.window.x;
+  const int top = platform.window.y;
   router.Press(Press(kSky, kLeftButton));
   EXPECT_TRUE(game.movingWindow);
 
   MoveCursorBy(10, 0, kOutside, true);
-  EXPECT_EQ(game.windowLeft, left + 150);
+  EXPECT_EQ(platform.window.x, left + 10);
   MoveCursorBy(0, -4, Centre(3), true);  // over a marble
-  EXPECT_EQ(game.windowTop, top - 60);
+  EXPECT_EQ(platform.window.y, top - 4);
   EXPECT_TRUE(game.MarbleShown(3));
 
   router.Release(Release(kOutside, kLeftButton));
   EXPECT_FALSE(game.movingWindow);
   MoveCursorBy(10, 10, kSky, false);
-  EXPECT_EQ(game.windowLeft, left + 150);
-  EXPECT_EQ(game.windowTop, top - 60);
+  EXPECT_EQ(platform.window.x, left + 10);
+  EXPECT_EQ(platform.window.y, top - 4);
 }
 
 // A hole keeps the mouse after a press on it, too: while the button is held the background gets
-// neither the moves (which would return a marble lifted by an earlier drag) nor a second
-// button's press (which would open the menu).
+// neither the moves nor a second button's press (which would redo and open the menu).
 TEST_F(RouterTest, ImageKeepsTheMouseUntilReleaseSoTheBackgroundGetsNothing) {
-  router.Press(Press(Centre(3), kLeftButton));
-  router.Release(Release(kOutside, kLeftButton));
-  ASSERT_EQ(game.draggedMarble, 3);
-
+  DragToHole(game, 10, 24);
+  Undo(game);
+  const Snapshot before = Snap(game);
   router.Press(Press(Centre(24), kLeftButton));
   MoveCursorBy(10, 0, kSky, true);
   router.Press(Press(kSky, kRightButton, kShiftKey, true));
   router.Release(Release(kSky, kRightButton, true));
   EXPECT_EQ(platform.gameMenuOpenings, 0);
-  EXPECT_FALSE(game.MarbleShown(3));
-  EXPECT_EQ(game.draggedMarble, 3);
+  EXPECT_EQ(Snap(game), before);
+  EXPECT_FALSE(game.movingWindow);
   router.Release(Release(kSky, kLeftButton));
 
-  router.Move(Move(kSky, false));  // no button held: the background has the mouse again
-  EXPECT_TRUE(game.MarbleShown(3));
+  router.Press(Press(kSky, kRightButton, kShiftKey));  // the background has the mouse again
+  EXPECT_EQ(platform.gameMenuOpenings, 1);
+  EXPECT_EQ(game.moveCount, 1);
 }
 
 TEST_F(RouterTest, RightReleaseWhileLeftIsHeldEndsTheMove) {
-  const double left = game.windowLeft;
+  const int left = platform.window.x;
   router.Press(Press(kSky, kLeftButton));
   router.Press(Press(kSky, kRightButton, 0, true));
   router.Release(Release(kSky, kRightButton, true));
   EXPECT_FALSE(game.movingWindow);
 
   MoveCursorBy(20, 0, kSky, true);
-  EXPECT_EQ(game.windowLeft, left);
+  EXPECT_EQ(platform.window.x, left);
   router.Release(Release(kSky, kLeftButton));
   EXPECT_FALSE(game.movingWindow);
 }
@@ -268,10 +275,10 @@ TEST_F(RouterTest, ReleasesTakenByAPopupEndTheMoveWhenTheMouseComesBack) {
   ASSERT_EQ(platform.gameMenuOpenings, 1);
   ASSERT_TRUE(game.movingWindow);
 
-  const double left = game.windowLeft;
+  const int left = platform.window.x;
   MoveCursorBy(20, 0, kSky, false);
   EXPECT_FALSE(game.movingWindow);
-  EXPECT_EQ(game.windowLeft, left);
+  EXPECT_EQ(platform.window.x, left);
 
   router.Press(Press(kSky, kLeftButton));
   EXPECT_TRUE(game.movingWindow);
@@ -279,11 +286,84 @@ TEST_F(RouterTest, ReleasesTakenByAPopupEndTheMoveWhenTheMouseComesBack) {
   EXPECT_FALSE(game.movingWindow);
 }
 
+// A marble released outside the window stays lifted while the mouse passes over marbles and
+// holes; whatever changes the board or starts a new drag first puts it back on its cell, so the
+// board never loses a marble nor shows one twice.
+struct NextStep {
+  const char* name;
+  std::function<void(RouterTest&)> run;
+  int marblesAfter;  // marbles on the board afterwards; the count says the same
+};
+
+class LiftedMarbleTest : public RouterTest, public ::testing::WithParamInterface<NextStep> {};
+
+TEST_P(LiftedMarbleTest, GoesHomeBeforeAnythingElseHappens) {
+  DragToHole(game, 22, 24);  // something to undo: 31 marbles, holes on 22 and 23
+  router.Press(Press(Centre(10), kLeftButton));
+  router.Move(Move(kOutside, true));
+  router.Release(Release(kOutside, kLeftButton));
+  router.Move(Move(Centre(3), false));  // over a marble: still lifted
+  ASSERT_FALSE(game.MarbleShown(10));
+  ASSERT_EQ(game.draggedMarble, 10);
+
+  GetParam().run(*this);
+
+  EXPECT_EQ(game.draggedMarble, kNoCell);
+  EXPECT_EQ(static_cast<int>(ShownMarbles(game).size()), GetParam().marblesAfter);
+  if (game.lblMarblesLeft.visible) {
+    EXPECT_EQ(game.marblesLeft, GetParam().marblesAfter);
+  }
+}
+
+void Drag(RouterTest& test, CellIndex from, CellIndex to) {
+  test.router.Press(Press(Centre(from), kLeftButton));
+  test.router.Move(Move(Centre(to), true));
+  test.router.Release(Release(Centre(to), kLeftButton));
+}
+void Click(RouterTest& test, PixelPoint at, std::int16_t button, std::int16_t shift = 0) {
+  test.router.Press(Press(at, button, shift));
+  test.router.Release(Release(at, button));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NextSteps, LiftedMarbleTest,
+    ::testing::Values(
+        NextStep{"another_drag_9_over_16_into_23", [](RouterTest& test) { Drag(test, 9, 23); }, 30},
+        NextStep{"a_refused_drag_of_the_same_marble", [](RouterTest& test) { Drag(test, 10, 24); },
+                 31},
+        NextStep{"press_on_a_hole", [](RouterTest& test) { Click(test, Centre(22), kLeftButton); },
+                 31},
+        NextStep{"background_press", [](RouterTest& test) { Click(test, kSky, kLeftButton); }, 31},
+        NextStep{"ctrl_click_undoes",
+                 [](RouterTest& test) { Click(test, kSky, kLeftButton, kCtrlKey); }, 32},
+        NextStep{"shift_click_redoes_after_an_undo",
+                 [](RouterTest& test) {
+                   test.Choose(MenuEntryId::Undo);
+                   Click(test, kSky, kLeftButton, kShiftKey);
+                 },
+                 31},
+        NextStep{"undo_entry", [](RouterTest& test) { test.Choose(MenuEntryId::Undo); }, 32},
+        NextStep{"new_game", [](RouterTest& test) { test.Choose(MenuEntryId::NewGame); }, 32},
+        NextStep{"sound", [](RouterTest& test) { test.Choose(MenuEntryId::Sound); }, 31},
+        NextStep{"demonstration_tick",
+                 [](RouterTest& test) {
+                   test.Choose(MenuEntryId::Demo);
+                   DemoTimerTick(test.game);
+                 },
+                 31},
+        NextStep{"custom_setup_places_a_marble",
+                 [](RouterTest& test) {
+                   test.Choose(MenuEntryId::Custom);
+                   Click(test, Centre(10), kLeftButton);
+                 },
+                 1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(RouterTest, NoMoveOverTheBackgroundMovesTheWindowWithoutAPressOnIt) {
-  const double left = game.windowLeft;
+  const int left = platform.window.x;
   MoveCursorBy(30, 0, kSky, false);
   MoveCursorBy(30, 0, kSky, true);  // a button pressed outside the window
-  EXPECT_EQ(game.windowLeft, left);
+  EXPECT_EQ(platform.window.x, left);
 }
 
 }  // namespace

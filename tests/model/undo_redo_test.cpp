@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoOpWay{"Undo", [](Game& g) { Undo(g); }}, NoOpWay{"Redo", [](Game& g) { Redo(g); }},
         NoOpWay{"UndoEntry", [](Game& g) { ChooseMenuEntry(g, MenuEntryId::Undo); }},
         NoOpWay{"RedoEntry", [](Game& g) { ChooseMenuEntry(g, MenuEntryId::Redo); }},
-        NoOpWay{"CtrlClick", [](Game& g) { FormMouseDown(g, kLeftButton, kCtrlKey); }},
-        NoOpWay{"ShiftClick", [](Game& g) { FormMouseDown(g, kLeftButton, kShiftKey); }}),
+        NoOpWay{"CtrlClick", [](Game& g) { FormMouseDown(g, kLeftButton, kCtrlKey, {}); }},
+        NoOpWay{"ShiftClick", [](Game& g) { FormMouseDown(g, kLeftButton, kShiftKey, {}); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(UndoRedoTest, UndoAndRedoOfTheFirstMove) {

@@ -87,8 +87,7 @@ TEST(WindowShapeTest, EveryCellImageLiesInsideBothShapes) {
 using ShapeEntryTest = LoadedGame;
 
 TEST_F(ShapeEntryTest, CrossThenRound) {
-  const double left = game.windowLeft;
-  const double top = game.windowTop;
+  const int moves = platform.windowMoves;
   Choose(MenuEntryId::Cross);
   EXPECT_EQ(platform.regionsSet.back(), CrossRegion());
   EXPECT_TRUE(game.Entry(MenuEntryId::Cross).checked);
@@ -99,8 +98,7 @@ TEST_F(ShapeEntryTest, CrossThenRound) {
   EXPECT_TRUE(game.Entry(MenuEntryId::Round).checked);
   EXPECT_FALSE(game.Entry(MenuEntryId::Cross).checked);
   EXPECT_EQ(platform.regionsSet.size(), 3u);  // the load step's, then one per choice
-  EXPECT_EQ(game.windowLeft, left);
-  EXPECT_EQ(game.windowTop, top);
+  EXPECT_EQ(platform.windowMoves, moves);
 }
 
 TEST_F(ShapeEntryTest, ChoosingTheShapeInForceAgainSetsANewRegionOfTheSameShape) {

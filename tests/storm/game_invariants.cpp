@@ -29,6 +29,19 @@ std::string BrokenInvariant(Game& game) {
   if (game.draggedMarble != kNoCell && !IsPlayable(game.draggedMarble)) {
     return "draggedMarble " + std::to_string(game.draggedMarble) + " is not a playable cell";
   }
+  if (game.draggedMarble != kNoCell && game.MarbleShown(game.draggedMarble)) {
+    return "the lifted marble " + std::to_string(game.draggedMarble) + " also shows on its cell";
+  }
+  // The count shown is the count on the board: every marble shows on its cell but the one
+  // lifted. (Custom setup hides the count, and it stays hidden until the next new game.)
+  int onBoard = game.draggedMarble != kNoCell ? 1 : 0;
+  for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
+    onBoard += game.MarbleShown(cell) ? 1 : 0;
+  }
+  if (game.lblMarblesLeft.visible && onBoard != game.marblesLeft) {
+    return "the count says " + std::to_string(game.marblesLeft) + " with " +
+           std::to_string(onBoard) + " marbles on the board";
+  }
   if (!LabelOnAPlayableCell(game)) {
     return "the count label is not on a playable cell";
   }

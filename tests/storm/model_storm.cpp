@@ -129,8 +129,12 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
     // A drag released outside the window, and a press on the background before any move there:
     // together they bring back a lifted marble only after an undo has changed the board.
     event.kind = StormEvent::Kind::Press;
-    event.mouse = {
-        .client = {215, 185}, .overWindow = true, .button = kLeftButton, .shift = kCtrlKey};
+    event.mouse = {.client = {215, 185},
+                   .overWindow = true,
+                   .button = kLeftButton,
+                   .shift = kCtrlKey,
+                   .otherButtonsHeld = false,
+                   .screen = {}};
     if (random() % 2 == 0) {
       event.kind = StormEvent::Kind::Jump;
       event.from = game.moveCount > 0 ? game.moveHistory.Entry(game.moveCount).to
@@ -180,7 +184,12 @@ struct Run {
         ChooseMenuEntry(game, event.entry);
         break;
       case StormEvent::Kind::Jump: {
-        MouseEvent mouse{.client = Middle(event.from), .overWindow = true, .button = kLeftButton};
+        MouseEvent mouse{.client = Middle(event.from),
+                         .overWindow = true,
+                         .button = kLeftButton,
+                         .shift = 0,
+                         .otherButtonsHeld = false,
+                         .screen = {}};
         router.Press(mouse);
         mouse.button = 0;
         mouse.client = Middle(event.to);

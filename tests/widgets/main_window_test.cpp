@@ -205,9 +205,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->game().moveCount, 1);
 
     const QPoint before = window_->pos();
-    platform_->cursor = {500, 400};
     QTest::mousePress(client(), button, modifiers, kBackground);
-    platform_->cursor = {510, 404};
     QTest::mouseMove(client(), kBackground + QPoint(10, 4));
     QTest::mouseRelease(client(), button, modifiers, kBackground + QPoint(10, 4));
 
@@ -217,25 +215,38 @@ class MainWindowTest : public QObject {
     QCOMPARE(popup != nullptr && popup->isVisible(), menu);
   }
 
-  void movingUsesWholeTwipsPerPixel_data() {
+  // The window follows the pointer pixel for pixel, whatever the screen's twips per pixel.
+  void movingFollowsThePointerAtAnyTwipsPerPixel_data() {
     QTest::addColumn<double>("twipsPerPixel");
-    QTest::addColumn<int>("twipsMoved");
-    QTest::newRow("15") << 15.0 << 150;
-    QTest::newRow("7.5 rounds to 8") << 7.5 << 80;
-    QTest::newRow("6.5 rounds to 6") << 6.5 << 60;
+    QTest::newRow("15") << 15.0;
+    QTest::newRow("7.5") << 7.5;
+    QTest::newRow("6.5") << 6.5;
   }
-  void movingUsesWholeTwipsPerPixel() {
+  void movingFollowsThePointerAtAnyTwipsPerPixel() {
     QFETCH(double, twipsPerPixel);
-    QFETCH(int, twipsMoved);
     platform_->twipsPerPixel = twipsPerPixel;
-    const double leftBefore = window_->game().windowLeft;
-    platform_->cursor = {300, 300};
+    const QPoint before = window_->pos();
     QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, kBackground);
-    platform_->cursor = {310, 300};
-    QTest::mouseMove(client(), kBackground + QPoint(10, 0));
-    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, kBackground + QPoint(10, 0));
-    QCOMPARE(window_->game().windowLeft, leftBefore + twipsMoved);
-    QCOMPARE(window_->pos().x(), qRound(window_->game().windowLeft / twipsPerPixel));
+    QTest::mouseMove(client(), kBackground + QPoint(10, -3));
+    QCOMPARE(window_->pos(), before + QPoint(10, -3));
+    // The window now stands under the pointer as at the press: a move reported at the same
+    // screen point leaves it there.
+    QTest::mouseMove(client(), kBackground);
+    QCOMPARE(window_->pos(), before + QPoint(10, -3));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, kBackground);
+  }
+
+  // A window moved by someone else stays there; the next drag starts from its new place.
+  void aWindowMovedFromOutsideStaysWhereItWasPut() {
+    window_->move(window_->pos() + QPoint(-40, 25));
+    const QPoint moved = window_->pos();
+    QTest::mouseMove(client(), kBackground);
+    QTest::mouseMove(client(), kBackground + QPoint(5, 5));
+    QCOMPARE(window_->pos(), moved);
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, kBackground);
+    QTest::mouseMove(client(), kBackground + QPoint(7, 9));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, kBackground + QPoint(7, 9));
+    QCOMPARE(window_->pos(), moved + QPoint(7, 9));
   }
 
   void pressOnAnImageIsNotABackgroundPress_data() {
@@ -246,12 +257,10 @@ class MainWindowTest : public QObject {
   void pressOnAnImageIsNotABackgroundPress() {
     QFETCH(QPoint, point);
     const QPoint before = window_->pos();
-    platform_->cursor = {300, 300};
     QTest::mousePress(client(), Qt::RightButton, Qt::NoModifier, point);
     QTest::mouseRelease(client(), Qt::RightButton, Qt::NoModifier, point);
     QVERIFY(window_->menuView().Menu() == nullptr);
     QTest::mousePress(client(), Qt::LeftButton, Qt::ControlModifier, CellMiddle(24));
-    platform_->cursor = {340, 300};
     QTest::mouseMove(client(), CellMiddle(24) + QPoint(5, 0));
     QTest::mouseRelease(client(), Qt::LeftButton, Qt::ControlModifier, CellMiddle(24));
     QCOMPARE(window_->pos(), before);

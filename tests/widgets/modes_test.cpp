@@ -35,7 +35,12 @@ class ModesTest : public QObject {
     QVERIFY(f().Marble(24)->isVisible());
     QCOMPARE(f().CountLabel()->text(), QStringLiteral("1"));
     QCOMPARE(f().CountLabel()->pos(), QPoint(231, 253));  // on cell 31
-    QVERIFY(f().MenuAction("mnuUndo")->isEnabled());
+    // Moves were made, but nothing can be taken back under the script, from any source.
+    QVERIFY(!f().MenuAction("mnuUndo")->isEnabled());
+    QVERIFY(!f().MenuAction("mnuRedo")->isEnabled());
+    f().Click(Qt::LeftButton, kBackground, Qt::ControlModifier);
+    QCOMPARE(f().game().moveCount, 31);
+    QCOMPARE(f().MarblesShown(), 1);
 
     Tick(2);
     QCOMPARE(f().MarblesShown(), 1);
@@ -48,6 +53,30 @@ class ModesTest : public QObject {
     QVERIFY(f().MenuAction("mnuCustom")->isEnabled());
     f().Drag(CellMiddle(10), CellMiddle(24));
     QCOMPARE(f().game().moveCount, 1);
+  }
+
+  // A second start waits a whole interval for its first move, as the first start does.
+  void aSecondStartRestartsTheInterval() {
+    QVERIFY(f().Choose("mnuDemo"));
+    QTest::qWait(600);
+    QVERIFY(f().Choose("mnuDemo"));
+    const int left = f().window().demoTimer().remainingTime();
+    QVERIFY2(left > 900, qPrintable(QString::number(left)));
+  }
+
+  // An open menu shows the states of the moment: the first move of a demonstration is taken
+  // back by nothing, the setup entry stays off; the return to a new game turns it on again.
+  void anOpenMenuFollowsTheTicks() {
+    QVERIFY(f().Choose("mnuDemo"));
+    QMenu* menu = f().OpenMenu();
+    QVERIFY(menu != nullptr);
+    QAction* custom = menu->findChild<QAction*>("mnuCustom");
+    Tick(1);
+    QVERIFY(!menu->findChild<QAction*>("mnuUndo")->isEnabled());
+    QVERIFY(!custom->isEnabled());
+    Tick(33);
+    QVERIFY(menu->isVisible());
+    QVERIFY(custom->isEnabled());
   }
 
   void newGameStopsTheDemonstrationAtOnce() {

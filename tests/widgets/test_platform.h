@@ -1,4 +1,4 @@
-// A Qt platform whose cursor, twips and sound the test controls and records.
+// A Qt platform whose twips and sound the test controls and records.
 #pragma once
 
 #include <optional>
@@ -9,12 +9,10 @@
 
 class TestPlatform : public QtPlatform {
  public:
-  ScreenPoint cursor{0, 0};
   std::optional<double> twipsPerPixel;
   std::vector<std::string> sounds;
   int endProgramCalls = 0;
 
-  ScreenPoint GetCursorPos() override { return cursor; }
   double TwipsPerPixelX() override {
     return twipsPerPixel ? *twipsPerPixel : QtPlatform::TwipsPerPixelX();
   }
