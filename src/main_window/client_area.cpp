@@ -8,6 +8,7 @@
 #include "main_window/image_widget.h"
 #include "main_window/pictures.h"
 #include "platform/native_window.h"
+#include "platform/pointer_position.h"
 #include "rules/game.h"
 
 namespace {
@@ -46,6 +47,7 @@ constexpr Qt::MouseButtons kGameButtons = Qt::LeftButton | Qt::RightButton | Qt:
 ClientArea::ClientArea(Game& game, std::function<void()> afterEvent, QWidget* parent)
     : QWidget(parent), game_(game), afterEvent_(std::move(afterEvent)), router_(game) {
   setMouseTracking(true);  // the background sees moves without a button held
+  WatchPointerEvents();
   CreateImages();
 }
 
@@ -121,7 +123,7 @@ MouseEvent ClientArea::Translate(const QMouseEvent& event) const {
           .button = ButtonCode(event.button()),
           .shift = ShiftCode(event.modifiers()),
           .otherButtonsHeld = others != Qt::NoButton,
-          .screen = ToScreenPixels(this, event.globalPosition())};
+          .screen = ScreenPositionOf(this, event)};
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 """The demonstration on the real timer: one scripted move a second, each board on the way a
 position of the script with the count label on the cell just jumped; a player's drag during the
-run lifts no marble; after the last move one marble stands in the centre with the label on
+run lifts no marble, Ctrl+click and Shift+click take nothing back, and the menu offers no Undo or
+Redo (choosing the demonstration again starts it from its first move); after the last move one marble stands in the centre with the label on
 cell 31; three ticks later the starting position is back and drags make moves again."""
 
 import time
@@ -100,6 +101,21 @@ def body(s):
     shot = s.screenshot("after the drag during the run")
     k = watcher.moves_made(shot)
     print(f"[demonstration] the player's drag ended after scripted move {k}")
+
+    s.step("Ctrl+click and Shift+click on the sky during the run take nothing back")
+    for modifier in ("ctrl", "shift", "ctrl"):
+        s.click(*s.client_to_screen(50, 210), modifiers=(modifier,))
+        s.move(5, 5)
+        time.sleep(QUIET)
+        watcher.moves_made(s.screenshot(f"after {modifier}+click during the run"))
+
+    s.step("in the menu Undo and Redo are disabled: Down twice passes them (and the disabled "
+           "定制) and reaches 演示, which starts the run again")
+    s.choose_from_menu(downs=2)
+    s.move(5, 5)
+    s.wait_until(lambda sh: s.board(sh) == H.START_POSITION, "the starting position again")
+    watcher.k = 0
+    s.wait_until(lambda sh: watcher.moves_made(sh) >= 1, "the first scripted move again")
 
     s.step("follow the run to its last move")
     shot = s.wait_until(lambda sh: watcher.moves_made(sh) == LAST,

@@ -1,5 +1,6 @@
 """A marble dragged out of the window and released there stays lifted, also while the pointer
-passes over marbles and holes, until the pointer moves over the window's background."""
+passes over marbles and holes, until the pointer moves over the window's background, or until a
+new drag starts: it goes home first, so the board never loses it."""
 
 import time
 
@@ -46,7 +47,19 @@ def body(s):
                      f"marble {marble} back on its cell after a move over the background")
         s.move(5, 5)
 
-    s.step("a drag after the returns still makes a move")
+    s.step("marble 10 released outside, then at once a drag of 26 over 25 into 24")
+    s.drag(s.cell_middle(10), (100, 100), steps=6, before_release=lambda: s.wait_lifted(10))
+    s.drag(s.cell_middle(26), s.cell_middle(24), steps=4,
+           before_release=lambda: s.wait_lifted(26))
+    s.move(5, 5)
+    after = (H.START_POSITION - {26, 25}) | {24}
+    shot = s.wait_until(lambda sh: s.board(sh) == after,
+                        "marble 10 back home and the move 26 -> 24 made: 31 marbles")
+    check(s.label_cells(shot) == {25}, f"the label is on {sorted(s.label_cells(shot))}")
+
+    s.step("a new game, and a drag after the returns still makes a move")
+    s.choose_from_menu(downs=1)
+    s.wait_until(lambda sh: s.board(sh) == H.START_POSITION, "the starting position")
     s.drag(s.cell_middle(10), s.cell_middle(24), steps=4, before_release=lambda: s.wait_lifted(10))
     s.wait_until(lambda sh: s.board(sh) == (H.START_POSITION - {10, 17}) | {24},
                  "the move 10 -> 24 is made")

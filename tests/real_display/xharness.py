@@ -509,13 +509,14 @@ class Session:
 
     def centred_window(self):
         """Where the window's top-left corner lands when the window is centred on the screen."""
-        size = WINDOW_SIZE * self.scale
+        size = round(WINDOW_SIZE * self.scale)
         return (self.screen_w - size) // 2, (self.screen_h - size) // 2
 
     def win_to_screen(self, wx, wy, origin=None):
-        """Screen point of a window point (window pixels times the scale, from the origin)."""
+        """Screen point of a window point (window pixels times the scale, from the origin; a
+        fractional scale lands on the nearest device pixel)."""
         ox, oy = origin if origin is not None else self.origin
-        return ox + wx * self.scale, oy + wy * self.scale
+        return ox + round(wx * self.scale), oy + round(wy * self.scale)
 
     def client_to_screen(self, cx, cy, origin=None):
         return self.win_to_screen(CLIENT_ORIGIN[0] + cx, CLIENT_ORIGIN[1] + cy, origin)
@@ -528,7 +529,7 @@ class Session:
         """Pixels matching predicate in a square of the client area (size in window pixels),
         as a count of window pixels (device pixels divided by the scale's square)."""
         x, y = self.client_to_screen(*client_point, origin or self.origin)
-        side = size * self.scale
+        side = round(size * self.scale)
         return shot.count(x, y, side, side, predicate) // (self.scale * self.scale)
 
     # -- what the player sees -------------------------------------------------------------
@@ -541,7 +542,7 @@ class Session:
         """(pure blue count, pure green count) in the cell's image square, in window pixels."""
         x, y = self.client_to_screen(*cell_image_client(cell), origin or self.origin)
         blue = green = 0
-        side = CELL_IMAGE * self.scale
+        side = round(CELL_IMAGE * self.scale)
         for p in shot.pixels(x, y, side, side):
             if p == BLUE:
                 blue += 1
@@ -566,7 +567,7 @@ class Session:
         """The label's digits as the set of full-grey pixel offsets in its square on the cell;
         equal sets mean the same number is shown."""
         x, y = self.client_to_screen(*label_client(cell), origin or self.origin)
-        side = 17 * self.scale
+        side = round(17 * self.scale)
         return frozenset((dx, dy) for dy in range(side) for dx in range(side)
                          if is_text_core(shot.pixel(x + dx, y + dy)))
 
@@ -747,10 +748,12 @@ class Session:
         return found
 
     def popup_windows(self):
-        """Visible override-redirect top-level windows (open popup menus): list of
-        (id, x, y, width, height)."""
+        """Visible override-redirect top-level windows on the screen (open popup menus): list of
+        (id, x, y, width, height). A window manager's own check window lies wholly off the
+        screen and is not listed."""
         return [(wid, x, y, w, h)
-                for wid, _, x, y, w, h in self._viewable_top_levels(override_redirect=True)]
+                for wid, _, x, y, w, h in self._viewable_top_levels(override_redirect=True)
+                if x + w > 0 and y + h > 0]
 
     def visible_windows(self):
         """Visible ordinary top-level windows (the main window, dialogs, message boxes), as
