@@ -79,19 +79,18 @@ ACCEPTED_LINTIAN_INFO = {
 }
 
 # Where an installation puts the launcher, and the command its desktop entry starts.
-Layout = collections.namedtuple("Layout", "name launcher desktop_exec extra_files")
+Layout = collections.namedtuple("Layout", "launcher desktop_exec extra_files")
 
 
 def prefix_layout():
     """`cmake --install --prefix`: the launcher on bin/, found on the PATH."""
-    return Layout("prefix", "bin/tolvaro", "tolvaro", [])
+    return Layout("bin/tolvaro", "tolvaro", [])
 
 
 def package_layout(deb_prefix):
     """The Debian package: the launcher where Debian puts games, named by its full path, and a
     Debian changelog."""
-    return Layout("package", "games/tolvaro", f"{deb_prefix}/games/tolvaro",
-                  [f"{DOC_DIR}/changelog.gz"])
+    return Layout("games/tolvaro", f"{deb_prefix}/games/tolvaro", [f"{DOC_DIR}/changelog.gz"])
 
 
 class Failure(AssertionError):
