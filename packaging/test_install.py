@@ -2,29 +2,38 @@
 """Installs a Tolvaro build like a desktop game and checks what a player's system would get.
 
 1. `cmake --install` into a throwaway prefix; the tree must be exactly the program folder
-   (program and sound together), the launcher symlink on bin/, the desktop entry, the hicolor
-   icons and the AppStream metainfo, and the desktop files must pass desktop-file-validate and
-   appstreamcli.
+   lib/games/tolvaro (program, audio module and sound together), the launcher symlink on bin/,
+   the desktop entry, the hicolor icons, the AppStream metainfo, the manual page and the
+   copyright file. The desktop files must pass desktop-file-validate and appstreamcli, the
+   manual page must render without a warning, and the copyright file must carry LICENSE's text
+   and name every asset.
 2. The INSTALLED program is started through the launcher from an unrelated working directory on
    a private Xvfb server: its window must appear, belong to the started process, carry the
    window class the desktop entry names, and the process must run the program folder's
    executable, whose folder holds the sound.
 3. The Debian package is built with cpack; its name, control fields and computed Depends are
-   checked, its contents must be the same tree under /usr, and the program extracted from it
-   (dpkg-deb -x into a throwaway root) must start the same way.
+   checked, lintian must report no error and no warning (and no information tag that is not
+   explained below), its contents must be Debian's layout for games under /usr (the launcher in
+   games/, a Debian changelog), and the program extracted from it (dpkg-deb -x into a throwaway
+   root) must start the same way.
 
 Nothing is installed on the machine. The work folder is removed after a passing run and kept
 after a failing one, for a look at the program's output.
 
 Python standard library only; the tools used come from the Debian packages cmake, xvfb, xdotool,
-x11-utils, desktop-file-utils, appstream and dpkg-dev (dpkg-deb, dpkg-shlibdeps) and file.
+x11-utils, desktop-file-utils, appstream, dpkg-dev (dpkg-deb, dpkg-shlibdeps,
+dpkg-parsechangelog), file, lintian and man-db.
 """
 
 import argparse
+import collections
 import configparser
 import contextlib
 import ctypes
+import fnmatch
+import gzip
 import os
+import re
 import select
 import shutil
 import signal
@@ -41,12 +50,47 @@ TOOL_TIMEOUT = 120  # seconds for any single command (cpack compresses the progr
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # The tools used, with the Debian package that brings each.
 TOOLS = {"desktop-file-validate": "desktop-file-utils", "appstreamcli": "appstream",
-         "dpkg-deb": "dpkg", "dpkg-shlibdeps": "dpkg-dev", "file": "file", "Xvfb": "xvfb",
-         "xdotool": "xdotool", "xprop": "x11-utils"}
+         "dpkg-deb": "dpkg", "dpkg-shlibdeps": "dpkg-dev", "dpkg-parsechangelog": "dpkg-dev",
+         "file": "file", "Xvfb": "xvfb", "xdotool": "xdotool", "xprop": "x11-utils",
+         "lintian": "lintian", "man": "man-db"}
 # Libraries the program links directly; dpkg-shlibdeps must have turned each into a versioned
 # dependency.
 COMPUTED_DEPENDS = ["libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                     "libqt6multimedia6"]
+# The program folder below the prefix, in both layouts.
+PROGRAM_DIR = "lib/games/tolvaro"
+DOC_DIR = "share/doc/tolvaro"
+MANUAL_PAGE = "share/man/man6/tolvaro.6.gz"
+# The headings the manual page must have.
+MANUAL_SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "HOW TO PLAY", "MENU", "ENVIRONMENT",
+                   "FILES", "EXIT STATUS", "COPYRIGHT"]
+# Information tags that lintian may report on the package, each with the reason it stays. Any
+# other information tag fails the test, as every error and warning does.
+ACCEPTED_LINTIAN_INFO = {
+    # Binding every symbol at load time (-z now) would resolve all of Qt's symbols the program
+    # uses before the window shows, a cost in start-up time that the benchmark measures; Debian's
+    # own default build flags leave it out as well.
+    "hardening-no-bindnow",
+    # The program is compiled with the project's own flags, the same for the tests, the
+    # sanitizer build and the package, which do not define _FORTIFY_SOURCE; the calls that
+    # fortification would check are one fprintf with a constant format and the memcpy/memmove
+    # of inlined Qt and standard-library code.
+    "hardening-no-fortify-functions",
+}
+
+# Where an installation puts the launcher, and the command its desktop entry starts.
+Layout = collections.namedtuple("Layout", "launcher desktop_exec extra_files")
+
+
+def prefix_layout():
+    """`cmake --install --prefix`: the launcher on bin/, found on the PATH."""
+    return Layout("bin/tolvaro", "tolvaro", [])
+
+
+def package_layout(deb_prefix):
+    """The Debian package: the launcher where Debian puts games, named by its full path, and a
+    Debian changelog."""
+    return Layout("games/tolvaro", f"{deb_prefix}/games/tolvaro", [f"{DOC_DIR}/changelog.gz"])
 
 
 class Failure(AssertionError):
@@ -97,16 +141,19 @@ def run(cmd, **kwargs):
 # The installed tree
 
 
-def expected_tree(app_id, icon_sizes):
+def expected_tree(app_id, icon_sizes, layout):
     """Every path below the prefix and what it is: dir, file, exe or link:<target>."""
     files = {
-        "bin/tolvaro": "link:../lib/tolvaro/tolvaro",
-        "lib/tolvaro/tolvaro": "exe",
-        "lib/tolvaro/Drop.wav": "file",
-        "lib/tolvaro/tolvaro_sound.so": "file",
+        layout.launcher: f"link:../{PROGRAM_DIR}/tolvaro",
+        f"{PROGRAM_DIR}/tolvaro": "exe",
+        f"{PROGRAM_DIR}/Drop.wav": "file",
+        f"{PROGRAM_DIR}/tolvaro_sound.so": "file",
         f"share/applications/{app_id}.desktop": "file",
         f"share/metainfo/{app_id}.metainfo.xml": "file",
+        MANUAL_PAGE: "file",
+        f"{DOC_DIR}/copyright": "file",
     }
+    files.update({path: "file" for path in layout.extra_files})
     for size in icon_sizes:
         files[f"share/icons/hicolor/{size}x{size}/apps/{app_id}.png"] = "file"
     tree = dict(files)
@@ -162,19 +209,19 @@ def read_desktop_entry(path):
     return dict(parser["Desktop Entry"])
 
 
-def check_layout(prefix, args):
+def check_layout(prefix, args, layout):
     """The tree below the prefix, the files' contents, and the launcher's resolution."""
-    compare_trees(scan_tree(prefix), expected_tree(args.app_id, args.icon_sizes),
+    compare_trees(scan_tree(prefix), expected_tree(args.app_id, args.icon_sizes, layout),
                   f"installed tree below {prefix}")
 
-    launcher = os.path.join(prefix, "bin", "tolvaro")
-    program_dir = os.path.join(os.path.realpath(prefix), "lib", "tolvaro")
+    launcher = os.path.join(prefix, layout.launcher)
+    program_dir = os.path.join(os.path.realpath(prefix), PROGRAM_DIR)
     check(os.path.realpath(launcher) == os.path.join(program_dir, "tolvaro"),
           f"{launcher} resolves to {os.path.realpath(launcher)}")
     with open(os.path.join(program_dir, "tolvaro"), "rb") as f:
-        check(f.read(4) == b"\x7fELF", "lib/tolvaro/tolvaro is not an ELF executable")
+        check(f.read(4) == b"\x7fELF", f"{PROGRAM_DIR}/tolvaro is not an ELF executable")
     with open(os.path.join(program_dir, "Drop.wav"), "rb") as f, open(args.sound, "rb") as g:
-        check(f.read() == g.read(), "lib/tolvaro/Drop.wav differs from the game's sound")
+        check(f.read() == g.read(), f"{PROGRAM_DIR}/Drop.wav differs from the game's sound")
 
     for size in args.icon_sizes:
         icon = os.path.join(prefix, f"share/icons/hicolor/{size}x{size}/apps/{args.app_id}.png")
@@ -182,7 +229,7 @@ def check_layout(prefix, args):
 
     entry = read_desktop_entry(os.path.join(prefix, "share/applications",
                                             args.app_id + ".desktop"))
-    wanted = {"Type": "Application", "Name": "Tolvaro", "Exec": "tolvaro",
+    wanted = {"Type": "Application", "Name": "Tolvaro", "Exec": layout.desktop_exec,
               "Icon": args.app_id, "Terminal": "false", "Categories": "Game;BoardGame;"}
     for key, value in wanted.items():
         check(entry.get(key) == value,
@@ -216,6 +263,114 @@ def validate(prefix, app_id):
         out = run(cmd)
         bad = [line for line in out.splitlines() if line.strip()[:2] in ("E:", "W:")]
         check(not bad, f"{' '.join(cmd)} reports:\n{out}")
+
+
+# ---------------------------------------------------------------------------------------------
+# The manual page, the copyright file and the changelog
+
+
+def check_manual_page(prefix):
+    """man renders the page at 80 columns without a warning, and it has every heading."""
+    page = os.path.join(prefix, MANUAL_PAGE)
+    env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
+    try:
+        done = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", page], env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                              timeout=TOOL_TIMEOUT)
+    except subprocess.TimeoutExpired as error:
+        raise Failure(f"man -l {page} did not finish within {TOOL_TIMEOUT} s") from error
+    check(done.returncode == 0 and not done.stderr.strip(),
+          f"man -l {page} exited with {done.returncode} and reports:\n{done.stderr}")
+    # Headings are the lines that start in the first column.
+    headings = {line.strip() for line in done.stdout.splitlines() if line[:1].isalpha()}
+    missing = [name for name in MANUAL_SECTIONS if name not in headings]
+    check(not missing, f"the manual page lacks the sections {missing}")
+
+
+def parse_deb822(text):
+    """Paragraphs of a Debian control-style file, each a dict of field to value; a continuation
+    line adds a line to the value, without its leading space."""
+    paragraphs = []
+    for block in re.split(r"\n\s*\n", text.strip()):
+        fields = {}
+        name = None
+        for line in block.splitlines():
+            if line[:1] in (" ", "\t"):
+                check(name is not None, f"continuation line without a field: {line!r}")
+                fields[name] += "\n" + line[1:]
+            else:
+                name, colon, value = line.partition(":")
+                check(colon, f"not a field: {line!r}")
+                fields[name] = value.strip()
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def words_by_paragraph(lines):
+    """The words of a text, paragraph by paragraph: line breaks and spacing do not count."""
+    return [p.split() for p in "\n".join(lines).split("\n\n") if p.strip()]
+
+
+def read_license(source_dir):
+    """LICENSE as (copyright holder line without "Copyright ©", permission text lines)."""
+    with open(os.path.join(source_dir, "LICENSE"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    check(lines[:1] == ["MIT License"] and lines[2].startswith("Copyright © "),
+          "LICENSE does not start with the MIT licence's title and a copyright line")
+    return lines[2][len("Copyright © "):], lines[4:]
+
+
+def check_copyright(prefix, args):
+    """The copyright file is machine-readable (DEP-5), states LICENSE's holder and text, and
+    names every asset in a paragraph of its own."""
+    with open(os.path.join(prefix, DOC_DIR, "copyright"), encoding="utf-8") as f:
+        header, *paragraphs = parse_deb822(f.read())
+    check(header.get("Format") ==
+          "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+          f"copyright Format: {header.get('Format')!r}")
+    holder, license_lines = read_license(args.source_dir)
+    files = [p for p in paragraphs if "Files" in p]
+    texts = {p["License"].split("\n")[0]: p["License"].split("\n")[1:]
+             for p in paragraphs if "Files" not in p}
+    check(files and files[0]["Files"] == "*", "the copyright file's first Files paragraph is not *")
+    for paragraph in files:
+        where = f"copyright paragraph Files: {paragraph['Files'].split()}"
+        check(paragraph.get("Copyright") == holder,
+              f"{where}: Copyright {paragraph.get('Copyright')!r}, LICENSE says {holder!r}")
+        name = paragraph.get("License", "")
+        check(name in texts, f"{where}: no text for its licence {name!r}")
+        text = ["" if line == "." else line for line in texts[name]]
+        check(words_by_paragraph(text) == words_by_paragraph(license_lines),
+              f"{where}: the text of {name} differs from LICENSE's")
+    # The last paragraph whose patterns match a file decides; every asset must be decided by a
+    # paragraph of the assets, not by the catch-all *.
+    assets = os.path.join(args.source_dir, "assets")
+    for folder, _dirs, names in os.walk(assets):
+        for name in names:
+            path = os.path.relpath(os.path.join(folder, name), args.source_dir)
+            if name in ("make_assets.py", "README.md") or "__pycache__" in path:
+                continue
+            matching = [p for p in files
+                        if any(fnmatch.fnmatchcase(path, pattern) for pattern in p["Files"].split())]
+            check(matching[-1]["Files"] != "*", f"the copyright file does not name {path}")
+
+
+def check_changelog(prefix, args, work):
+    """The Debian changelog's newest entry is this package's version."""
+    with gzip.open(os.path.join(prefix, DOC_DIR, "changelog.gz"), "rb") as f:
+        text = f.read()
+    plain = os.path.join(work, "changelog")
+    with open(plain, "wb") as f:
+        f.write(text)
+    fields = parse_deb822(run(["dpkg-parsechangelog", "-l", plain]))[0]
+    for name, value in (("Source", "tolvaro"), ("Version", args.version)):
+        check(fields.get(name) == value,
+              f"changelog {name}: {fields.get(name)!r}, expected {value!r}")
+
+
+def check_documents(prefix, args):
+    check_manual_page(prefix)
+    check_copyright(prefix, args)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -268,10 +423,10 @@ def find_window(display, program):
     raise Failure(f"no visible window named {WINDOW_TITLE} within {WINDOW_TIMEOUT} s")
 
 
-def start_installed(prefix, entry, work, label):
-    """Starts prefix/bin/tolvaro from / and checks the running program; then ends it."""
-    launcher = os.path.join(prefix, "bin", "tolvaro")
-    program_dir = os.path.join(os.path.realpath(prefix), "lib", "tolvaro")
+def start_installed(prefix, layout, entry, work, label):
+    """Starts the layout's launcher from / and checks the running program; then ends it."""
+    launcher = os.path.join(prefix, layout.launcher)
+    program_dir = os.path.join(os.path.realpath(prefix), PROGRAM_DIR)
     with open(os.path.join(work, f"{label}.log"), "w") as log, xvfb(log) as display:
         env = dict(os.environ, DISPLAY=display)
         # Only the X server counts: no other platform, no inherited Wayland session.
@@ -316,15 +471,23 @@ def start_installed(prefix, entry, work, label):
 def build_package(args, out_dir):
     """Runs cpack with the build's configuration; returns the package path.
 
-    The build's install script is run directly instead of the default project install, which
-    first builds the `preinstall` target: a test must not rebuild (or reconfigure) the tree
-    that other tests are running from. CPack strips only on its project install, so it is
-    asked for here.
+    The build's install script is run directly, once for each of the package's components,
+    instead of CPack's own project install, which first builds the `preinstall` target: a test
+    must not rebuild (or reconfigure) the tree that other tests are running from. CPack strips
+    only on its project install, so it is asked for here.
     """
+    os.makedirs(out_dir)
+    stage = os.path.join(out_dir, "stage.cmake")
+    with open(stage, "w", encoding="utf-8") as f:
+        f.write(f"foreach(component IN ITEMS {' '.join(args.package_components)})\n"
+                "  set(CMAKE_INSTALL_COMPONENT ${component})\n"
+                f"  include([==[{os.path.join(args.build_dir, 'cmake_install.cmake')}]==])\n"
+                "endforeach()\n"
+                "unset(CMAKE_INSTALL_COMPONENT)\n")
     run([args.cpack, "--config", os.path.join(args.build_dir, "CPackConfig.cmake"),
          "-G", "DEB", "-B", out_dir,
          "-D", "CPACK_INSTALL_CMAKE_PROJECTS=",
-         "-D", "CPACK_INSTALL_SCRIPTS=" + os.path.join(args.build_dir, "cmake_install.cmake"),
+         "-D", "CPACK_INSTALL_SCRIPTS=" + stage,
          "-D", "CPACK_INSTALL_PREFIX=" + args.deb_prefix,
          "-D", "CMAKE_INSTALL_DO_STRIP=1"])
     debs = [name for name in os.listdir(out_dir) if name.endswith(".deb")]
@@ -369,6 +532,18 @@ def check_package(deb, args):
     check(owners == {"root/root"}, f"package members owned by {owners}")
 
 
+LINTIAN_TAG = re.compile(r"^([A-Z]): (\S+?)(?: \S+)?: (\S+)(.*)$")
+
+
+def check_lintian(deb):
+    """lintian, information tags shown: no error, no warning, no unexplained information."""
+    out = run(["lintian", "--display-info", "--tag-display-limit", "0", "--fail-on", "none", deb])
+    tags = [m.groups() for m in map(LINTIAN_TAG.match, out.splitlines()) if m]
+    bad = [f"{kind}: {tag}{rest}" for kind, _package, tag, rest in tags
+           if kind in ("E", "W") or (kind == "I" and tag not in ACCEPTED_LINTIAN_INFO)]
+    check(not bad, "lintian reports:\n  " + "\n  ".join(bad))
+
+
 # ---------------------------------------------------------------------------------------------
 
 
@@ -384,8 +559,11 @@ def main():
     parser.add_argument("--icon-sizes", required=True, help="e.g. 16;32;48")
     parser.add_argument("--deb-prefix", default="/usr")
     parser.add_argument("--sound", required=True, help="the Drop.wav the program ships")
+    parser.add_argument("--source-dir", required=True, help="holds LICENSE and assets/")
+    parser.add_argument("--package-components", required=True, help="e.g. game;debian")
     args = parser.parse_args()
     args.icon_sizes = [int(s) for s in args.icon_sizes.replace(";", " ").split()]
+    args.package_components = args.package_components.replace(";", " ").split()
 
     for signum in (signal.SIGTERM, signal.SIGHUP):
         signal.signal(signum, stop_on_signal)
@@ -400,32 +578,40 @@ def main():
                    if shutil.which(tool) is None]
         check(not missing, "missing tools: " + ", ".join(missing))
         prefix = os.path.join(work, "prefix")
+        layout = prefix_layout()
         step(f"install into {prefix}")
         run([args.cmake, "--install", args.build_dir, "--prefix", prefix])
         step("check the installed tree")
-        entry = check_layout(prefix, args)
+        entry = check_layout(prefix, args, layout)
         step("validate the desktop entry and the metainfo")
         validate(prefix, args.app_id)
-        step("start the installed program through bin/tolvaro from /")
-        start_installed(prefix, entry, work, "installed")
+        step("check the manual page and the copyright file")
+        check_documents(prefix, args)
+        step(f"start the installed program through {layout.launcher} from /")
+        start_installed(prefix, layout, entry, work, "installed")
 
+        layout = package_layout(args.deb_prefix)
         step("build the Debian package")
         deb = build_package(args, os.path.join(work, "package"))
         step(f"check {os.path.basename(deb)}")
         check_package(deb, args)
+        step(f"lintian {os.path.basename(deb)}")
+        check_lintian(deb)
         root = os.path.join(work, "root")
         step(f"extract the package into {root}")
         run(["dpkg-deb", "-x", deb, root])
         deb_prefix = root + args.deb_prefix
         compare_trees(scan_tree(root), {
             **{os.path.join(args.deb_prefix.strip("/"), p): k
-               for p, k in expected_tree(args.app_id, args.icon_sizes).items()},
+               for p, k in expected_tree(args.app_id, args.icon_sizes, layout).items()},
             **{d: "dir" for d in _parents(args.deb_prefix.strip("/"))}},
             f"package tree below {root}")
-        entry = check_layout(deb_prefix, args)
+        entry = check_layout(deb_prefix, args, layout)
         validate(deb_prefix, args.app_id)
-        step("start the packaged program through usr/bin/tolvaro from /")
-        start_installed(deb_prefix, entry, work, "packaged")
+        check_documents(deb_prefix, args)
+        check_changelog(deb_prefix, args, work)
+        step(f"start the packaged program through {layout.launcher} from /")
+        start_installed(deb_prefix, layout, entry, work, "packaged")
     except Failure as failure:
         print(f"[packaging] FAILED at step: {current_step}\n{failure}", flush=True)
         print(f"[packaging] kept {work} (program output in *.log)", flush=True)
