@@ -34,8 +34,10 @@ struct X11Window {
 };
 
 X11Window OnX11(QWidget* window) {
+  // Other platforms (offscreen among them) may offer the interface without an X connection.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
+      x11->connection() == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
     return {};
   }
   return {x11->connection(), static_cast<xcb_window_t>(window->winId())};

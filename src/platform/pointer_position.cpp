@@ -93,8 +93,10 @@ PointerEventLog* eventLog = nullptr;  // lives as long as the application
 }  // namespace
 
 void WatchPointerEvents() {
+  // Other platforms (offscreen among them) may offer the interface without an X connection.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (eventLog == nullptr && x11 != nullptr) {
+  if (eventLog == nullptr && QGuiApplication::platformName() == QLatin1String("xcb") &&
+      x11 != nullptr && x11->connection() != nullptr) {
     eventLog = new PointerEventLog(x11->connection());
     qGuiApp->installNativeEventFilter(eventLog);
   }
