@@ -6,20 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 
-#include "main_window/drag_steps.h"
 #include "main_window/main_window.h"
-#include "modes/demonstration.h"
-#include "modes/menu_commands.h"
+#include "play/game.h"
+#include "play/menu.h"
 #include "proc_status.h"
-#include "rules/game.h"
 #include "rules/jump.h"
-#include "rules/undo_redo.h"
 
 namespace {
 
@@ -43,37 +41,22 @@ void Settle(MainWindow& window) {
 
 // One whole demonstration, its clock driven by hand: the last tick starts a new game.
 void PlayDemonstration(MainWindow& window) {
-  ChooseMenuEntry(window.game(), MenuEntryId::Demo);
+  Choose(window.game(), MenuEntryId::Demo);
   Settle(window);
-  for (int tick = 1; tick <= kDemoLastTick; ++tick) {
+  for (int tick = 1; tick <= Game::kDemoLastTick; ++tick) {
     window.OnDemoTimer();
     QCoreApplication::processEvents();
   }
 }
 
-struct Jump {
-  CellIndex from;
-  CellIndex to;
-};
-
-std::vector<Jump> LegalJumps(Game& game) {
-  std::vector<Jump> jumps;
+std::vector<Move> LegalJumps(const Game& game) {
+  std::vector<Move> jumps;
   constexpr int kSteps[] = {-2 * kGridSize, 2 * kGridSize, -2, 2};
   for (CellIndex from = 1; from <= kHighestCell; ++from) {
-    if (!IsPlayable(from) || !game.MarbleShown(from)) {
-      continue;
-    }
     for (const int step : kSteps) {
-      const int to = from + step;
-      if (!IsPlayable(to) || game.MarbleShown(to)) {
-        continue;
-      }
-      // A sideways step must stay on its row.
-      if ((step == 2 || step == -2) && CellRow(to) != CellRow(from)) {
-        continue;
-      }
-      if (game.MarbleShown((from + to) / 2)) {
-        jumps.push_back({from, static_cast<CellIndex>(to)});
+      const auto to = static_cast<CellIndex>(from + step);
+      if (const std::optional<Move> jump = CheckJump(game.board(), from, to)) {
+        jumps.push_back(*jump);
       }
     }
   }
@@ -106,24 +89,24 @@ int main(int argc, char** argv) {
   long undos = 0;
   long redos = 0;
   for (long step = 0; step < steps; ++step) {
-    const std::vector<Jump> jumps = LegalJumps(game);
-    const bool canUndo = game.Entry(MenuEntryId::Undo).enabled;
-    const bool canRedo = game.Entry(MenuEntryId::Redo).enabled;
+    const std::vector<Move> jumps = LegalJumps(game);
+    const bool canUndo = game.CanUndo();
+    const bool canRedo = game.CanRedo();
     const unsigned roll = random() % 4;
     if (!jumps.empty() && (roll < 2 || (!canUndo && !canRedo))) {
       // The player's drag: the marble lifts off its cell, then drops on the hole.
-      const Jump jump = jumps[random() % jumps.size()];
-      MarbleDragOver(game, jump.from);
-      HoleDragDrop(game, jump.to, jump.from);
+      const Move jump = jumps[random() % jumps.size()];
+      game.Lift(jump.from);
+      game.DropOnHole(jump.to);
       ++moves;
     } else if (canRedo && (roll == 3 || !canUndo)) {
-      Redo(game);
+      game.Redo();
       ++redos;
     } else if (canUndo) {
-      Undo(game);
+      game.Undo();
       ++undos;
     } else {
-      ChooseMenuEntry(game, MenuEntryId::NewGame);
+      Choose(game, MenuEntryId::NewGame);
     }
     Settle(window);
   }

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "about/app_info.h"
 #include "about/globe_picture.h"
 #include "about/maker.h"
 #include "about/qt_message_shower.h"
 #include "about/version_text.h"
 #include "about/wrapping_label.h"
-#include "main_window/form_load.h"
 #include "platform/twips.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <windows.h>
 #endif
 
-#include "main_window/form_load.h"
+#include "about/app_info.h"
 
 namespace {
 

@@ -5,80 +5,85 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "main_window/board_geometry.h"
 #include "main_window/image_widget.h"
 #include "main_window/pictures.h"
 #include "platform/native_window.h"
 #include "platform/pointer_position.h"
-#include "rules/game.h"
+#include "play/game.h"
 
 namespace {
 
 std::int16_t ButtonCode(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return 1;
+      return kLeftButton;
     case Qt::RightButton:
-      return 2;
+      return kRightButton;
     case Qt::MiddleButton:
-      return 4;
+      return kMiddleButton;
     default:
       return 0;
   }
 }
 
-std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+std::int16_t ShiftSum(Qt::KeyboardModifiers modifiers) {
   std::int16_t shift = 0;
   if (modifiers & Qt::ShiftModifier) {
-    shift += 1;
+    shift += kShiftKey;
   }
   if (modifiers & Qt::ControlModifier) {
-    shift += 2;
+    shift += kCtrlKey;
   }
   if (modifiers & Qt::AltModifier) {
-    shift += 4;
+    shift += kAltKey;
   }
   return shift;
+}
+
+ScreenPoint ToScreenPoint(QPoint point) {
+  return {point.x(), point.y()};
 }
 
 constexpr Qt::MouseButtons kGameButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 
 }  // namespace
 
-ClientArea::ClientArea(Game& game, std::function<void()> afterEvent, QWidget* parent)
-    : QWidget(parent), game_(game), afterEvent_(std::move(afterEvent)), router_(game) {
+ClientArea::ClientArea(Game& game, std::function<void(const Effects&)> handle, QWidget* parent)
+    : QWidget(parent), game_(game), handle_(std::move(handle)), input_(game) {
   setMouseTracking(true);  // the background sees moves without a button held
   WatchPointerEvents();
   CreateImages();
 }
 
+// Every playable cell has a hole and a marble image, plus one hidden template of each (element 0
+// of the original image arrays) below the shown part of the window.
 void ClientArea::CreateImages() {
   const Pictures& pictures = Pictures::Get();
+  const auto hasImages = [](int cell) { return cell == 0 || IsPlayable(cell); };
+  // Holes first, so that every marble lies above its hole.
   for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (!game_.imgMarble[cell].exists) {
-      continue;
+    if (hasImages(cell)) {
+      auto* hole = new ImageWidget(pictures.ring, this);
+      hole->setObjectName(QStringLiteral("imgHole%1").arg(cell));
+      hole->move(cell == 0 ? kHoleTemplatePosition : CellImagePosition(cell));
+      hole->setVisible(cell != 0);
+      holes_[cell] = hole;
     }
-    // Holes first, so that every marble lies above its hole.
-    const bool isTemplate = cell == 0;
-    auto* hole = new ImageWidget(pictures.ring, this);
-    hole->setObjectName(QStringLiteral("imgHole%1").arg(cell));
-    const PixelPoint holeAt = isTemplate ? kHoleTemplatePosition : CellImagePosition(cell);
-    hole->move(holeAt.x, holeAt.y);
-    holes_[cell] = hole;
   }
   for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (!game_.imgMarble[cell].exists) {
-      continue;
+    if (hasImages(cell)) {
+      auto* marble = new ImageWidget(pictures.marble, this);
+      marble->setObjectName(QStringLiteral("imgMarble%1").arg(cell));
+      marble->move(cell == 0 ? kMarbleTemplatePosition : CellImagePosition(cell));
+      marble->hide();
+      marbles_[cell] = marble;
     }
-    auto* marble = new ImageWidget(pictures.marble, this);
-    marble->setObjectName(QStringLiteral("imgMarble%1").arg(cell));
-    const PixelPoint marbleAt = cell == 0 ? kMarbleTemplatePosition : CellImagePosition(cell);
-    marble->move(marbleAt.x, marbleAt.y);
-    marbles_[cell] = marble;
   }
   // The label takes no mouse input and draws its text in the disabled style.
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName(QStringLiteral("lblMarblesLeft"));
-  countLabel_->setFixedSize(CountLabel::kWidth, CountLabel::kHeight);
+  countLabel_->setFixedSize(kCountLabelSize, kCountLabelSize);
   countLabel_->setAlignment(Qt::AlignCenter);
   countLabel_->setEnabled(false);
   countLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -86,20 +91,18 @@ void ClientArea::CreateImages() {
 }
 
 void ClientArea::Render() {
-  for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
+  for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
     if (marbles_[cell] != nullptr) {
-      marbles_[cell]->setVisible(game_.imgMarble[cell].visible);
-      holes_[cell]->setVisible(game_.imgHole[cell].visible);
+      marbles_[cell]->setVisible(game_.MarbleShownOn(cell));
     }
   }
-  const CountLabel& label = game_.lblMarblesLeft;
-  countLabel_->move(label.position.x, label.position.y);
-  countLabel_->setText(QString::fromStdString(game_.CountCaption()));
-  countLabel_->setVisible(label.visible);
+  countLabel_->move(CountLabelPositionOn(game_.countLabelCell()));
+  countLabel_->setText(QString::number(game_.MarblesLeft()));
+  countLabel_->setVisible(game_.countShown());
   countLabel_->raise();
 
-  if (router_.Dragging() != dragCursorShown_) {
-    dragCursorShown_ = router_.Dragging();
+  if (input_.Dragging() != dragCursorShown_) {
+    dragCursorShown_ = input_.Dragging();
     if (dragCursorShown_) {
       QGuiApplication::setOverrideCursor(Pictures::Get().dragCursor);
     } else {
@@ -112,48 +115,41 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
   QPainter(this).drawPixmap(0, 0, Pictures::Get().sky);
 }
 
-MouseEvent ClientArea::Translate(const QMouseEvent& event) const {
+PointerEvent ClientArea::Translate(const QMouseEvent& event) const {
   const QPoint point = event.position().toPoint();
   const QRegion shape = window()->mask();
   const bool overWindow =
       rect().contains(point) && (shape.isEmpty() || shape.contains(mapTo(window(), point)));
   const Qt::MouseButtons others = event.buttons() & kGameButtons & ~event.button();
-  return {.client = {point.x(), point.y()},
+  return {.cell = CellAtPoint(point),
           .overWindow = overWindow,
           .button = ButtonCode(event.button()),
-          .shift = ShiftCode(event.modifiers()),
+          .shift = ShiftSum(event.modifiers()),
           .otherButtonsHeld = others != Qt::NoButton,
-          .screen = ScreenPositionOf(this, event)};
+          .screen = ToScreenPoint(ScreenPositionOf(this, event)),
+          .window = {}};
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-  const MouseEvent mouse = Translate(*event);
-  if (mouse.button != 0) {
-    router_.Press(mouse);
-    AfterMouse();
+  PointerEvent pointer = Translate(*event);
+  if (pointer.button != 0) {
+    pointer.window = ToScreenPoint(NativeWindowPosition(window()));
+    handle_(input_.Press(pointer));
   }
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-  router_.Move(Translate(*event));
-  AfterMouse();
+  handle_(input_.Move(Translate(*event)));
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-  MouseEvent mouse = Translate(*event);
+  PointerEvent pointer = Translate(*event);
   // A drop needs the window itself under the pointer: another program's window over the board
   // takes the release.
-  if (router_.Dragging() && mouse.overWindow) {
-    mouse.overWindow = WindowShowsAt(window(), mouse.screen);
+  if (input_.Dragging() && pointer.overWindow) {
+    pointer.overWindow = WindowShowsAt(window(), QPoint(pointer.screen.x, pointer.screen.y));
   }
-  if (mouse.button != 0) {
-    router_.Release(mouse);
-    AfterMouse();
-  }
-}
-
-void ClientArea::AfterMouse() {
-  if (afterEvent_) {
-    afterEvent_();
+  if (pointer.button != 0) {
+    handle_(input_.Release(pointer));
   }
 }

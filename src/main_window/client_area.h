@@ -1,5 +1,5 @@
-// The main window's client area: the sky, the 66 cell images and the count label. It shows what
-// the game holds and hands the mouse to the MouseRouter.
+// The main window's client area: the sky, the 66 cell images and the count label. It shows the
+// game and turns the mouse into pointer events for the game's input.
 #pragma once
 
 #include <array>
@@ -7,22 +7,23 @@
 
 #include <QWidget>
 
-#include "main_window/mouse_router.h"
+#include "play/effects.h"
+#include "play/pointer_input.h"
 #include "rules/cell.h"
 
+class Game;
 class ImageWidget;
 class QLabel;
-struct Game;
 
 class ClientArea : public QWidget {
  public:
-  // afterEvent runs after every mouse event has been handed to the game.
-  ClientArea(Game& game, std::function<void()> afterEvent, QWidget* parent);
+  // handle runs after every mouse event with what the game asks of the desktop.
+  ClientArea(Game& game, std::function<void(const Effects&)> handle, QWidget* parent);
 
-  // Brings the images and the count label in line with the game.
+  // Brings the images, the count label and the drag cursor in line with the game.
   void Render();
 
-  bool Dragging() const { return router_.Dragging(); }
+  bool Dragging() const { return input_.Dragging(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,12 +33,11 @@ class ClientArea : public QWidget {
 
  private:
   void CreateImages();
-  MouseEvent Translate(const QMouseEvent& event) const;
-  void AfterMouse();
+  PointerEvent Translate(const QMouseEvent& event) const;
 
   Game& game_;
-  std::function<void()> afterEvent_;
-  MouseRouter router_;
+  std::function<void(const Effects&)> handle_;
+  PointerInput input_;
   std::array<ImageWidget*, kHighestCell + 1> marbles_{};
   std::array<ImageWidget*, kHighestCell + 1> holes_{};
   QLabel* countLabel_ = nullptr;

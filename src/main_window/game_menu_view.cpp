@@ -2,47 +2,42 @@
 
 #include <QMenu>
 
-#include "modes/menu_commands.h"
-#include "rules/game.h"
+#include "play/game.h"
 
-GameMenuView::GameMenuView(Game& game, std::function<void()> afterCommand)
-    : game_(game), afterCommand_(std::move(afterCommand)) {}
+GameMenuView::GameMenuView(Game& game, std::function<void(const Effects&)> handle)
+    : game_(game), handle_(std::move(handle)) {}
 
 GameMenuView::~GameMenuView() {
   delete menu_;
 }
 
 void GameMenuView::Build() {
-  menu_ = new QMenu(QString::fromUtf8(GameMenu::kRootCaption));
+  menu_ = new QMenu(QString::fromUtf8(kGameMenuCaption));
   menu_->setObjectName(QStringLiteral("mnuGame"));
   std::size_t index = 0;
-  for (const MenuEntry& entry : game_.frmMenu().Entries()) {
-    QAction* action = entry.IsSeparator() ? menu_->addSeparator() : menu_->addAction(QString());
-    action->setObjectName(QString::fromLatin1(entry.name));
-    const MenuEntryId id = entry.id;
-    QObject::connect(action, &QAction::triggered, menu_, [this, id] {
-      ChooseMenuEntry(game_, id);
-      if (afterCommand_) {
-        afterCommand_();
-      }
-    });
+  for (const MenuItem& item : kGameMenu) {
+    QAction* action = item.IsSeparator() ? menu_->addSeparator() : menu_->addAction(QString());
+    action->setObjectName(QString::fromLatin1(item.name));
+    const MenuEntryId id = item.id;
+    QObject::connect(action, &QAction::triggered, menu_,
+                     [this, id] { handle_(Choose(game_, id)); });
     actions_[index++] = action;
   }
 }
 
 void GameMenuView::Sync() {
   std::size_t index = 0;
-  for (const MenuEntry& entry : game_.frmMenu().Entries()) {
+  for (const MenuItem& item : kGameMenu) {
     QAction* action = actions_[index++];
-    action->setVisible(entry.visible);
-    if (entry.IsSeparator()) {
+    if (item.IsSeparator()) {
       continue;
     }
-    action->setText(QString::fromStdString(entry.caption));
-    action->setEnabled(EntryEnabled(game_, entry.id));
+    const EntryState state = StateOf(game_, item.id);
+    action->setText(QString::fromStdString(state.caption));
+    action->setEnabled(state.enabled);
     // Only a checked entry carries a mark; an unchecked one shows none at all.
-    action->setCheckable(entry.checked);
-    action->setChecked(entry.checked);
+    action->setCheckable(state.checked);
+    action->setChecked(state.checked);
   }
 }
 

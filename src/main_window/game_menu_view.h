@@ -1,21 +1,23 @@
-// The game menu as a Qt popup. It is built on its first opening and shows the entries' states as
-// the game holds them at each opening; choosing an entry runs its command in the game.
+// The game menu as a Qt popup. It is built on its first opening, shows the entries' states as
+// the game gives them at each opening (and anew while it is open), and choosing an entry runs its
+// command in the game.
 #pragma once
 
 #include <array>
 #include <functional>
 
-#include "main_window/game_menu.h"
+#include "play/effects.h"
+#include "play/menu.h"
 
+class Game;
 class QAction;
 class QMenu;
 class QPoint;
-struct Game;
 
 class GameMenuView {
  public:
-  // afterCommand runs after every chosen entry's command.
-  GameMenuView(Game& game, std::function<void()> afterCommand);
+  // handle runs after every chosen entry's command with what the game asks of the desktop.
+  GameMenuView(Game& game, std::function<void(const Effects&)> handle);
   ~GameMenuView();
   GameMenuView(const GameMenuView&) = delete;
   GameMenuView& operator=(const GameMenuView&) = delete;
@@ -31,7 +33,7 @@ class GameMenuView {
   void Sync();
 
   Game& game_;
-  std::function<void()> afterCommand_;
+  std::function<void(const Effects&)> handle_;
   QMenu* menu_ = nullptr;
-  std::array<QAction*, GameMenu::kEntryCount> actions_{};
+  std::array<QAction*, kGameMenu.size()> actions_{};
 };

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "rules/cell.h"
+#include "main_window/board_geometry.h"
 
 ImageWidget::ImageWidget(const QPixmap& pixmap, QWidget* parent)
     : QWidget(parent), pixmap_(pixmap) {

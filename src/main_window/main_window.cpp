@@ -1,20 +1,23 @@
 #include "main_window/main_window.h"
 
+#include <cmath>
+
 #include <QCursor>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "about/about_dialog.h"
+#include "about/app_info.h"
 #include "main_window/client_area.h"
-#include "main_window/form_load.h"
 #include "main_window/game_menu_view.h"
 #include "main_window/pictures.h"
-#include "modes/demonstration.h"
-#include "platform/qt_platform.h"
+#include "main_window/window_shapes.h"
 
 namespace {
 
 constexpr int kWindowSize = 520;
+// The window's outer size in twips (520 pixels at 15 twips per pixel).
+constexpr double kWindowSizeTwips = 7800;
 
 std::unique_ptr<QtPlatform> OrDefault(std::unique_ptr<QtPlatform> platform) {
   return platform ? std::move(platform) : std::make_unique<QtPlatform>();
@@ -24,55 +27,75 @@ std::unique_ptr<QtPlatform> OrDefault(std::unique_ptr<QtPlatform> platform) {
 
 MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      platform_(OrDefault(std::move(platform))),
-      game_(*platform_) {
+      platform_(OrDefault(std::move(platform))) {
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kWindowSize, kWindowSize);
   setWindowIcon(Pictures::Get().globe);
-  menuView_ = std::make_unique<GameMenuView>(game_, [this] { Render(); });
-  platform_->Attach(
-      this, [this] { ShowGameMenu(); }, [this] { OpenAboutDialog(this); });
+  setWindowTitle(QString::fromUtf8(kAppTitle));
+  platform_->Attach(this);
+  CentreOnScreen();
 
-  FormLoad(game_);
-
+  menuView_ = std::make_unique<GameMenuView>(game_, [this](const Effects& e) { Handle(e); });
   client_ = new ClientArea(
-      game_, [this] { Render(); }, this);
+      game_, [this](const Effects& e) { Handle(e); }, this);
   client_->setGeometry(kClientLeft, kClientTop, kWindowSize - 2 * kClientLeft,
                        kWindowSize - kClientTop - kClientLeft);
 
   demoTimer_.setObjectName(QStringLiteral("timDemo"));
-  demoTimer_.setInterval(DemoTimer::kIntervalMs);
+  demoTimer_.setInterval(kDemoIntervalMs);
   QObject::connect(&demoTimer_, &QTimer::timeout, this, &MainWindow::OnDemoTimer);
   Render();
 }
 
 MainWindow::~MainWindow() = default;
 
+// On a screen smaller than the window it overhangs both opposite edges equally.
+void MainWindow::CentreOnScreen() {
+  const double left = (platform_->ScreenWidthTwips() - kWindowSizeTwips) / 2;
+  const double top = (platform_->ScreenHeightTwips() - kWindowSizeTwips) / 2;
+  platform_->MoveWindow(QPoint(static_cast<int>(std::lround(left / platform_->TwipsPerPixelX())),
+                               static_cast<int>(std::lround(top / platform_->TwipsPerPixelY()))));
+}
+
+void MainWindow::Handle(const Effects& effects) {
+  for (int sound = 0; sound < effects.sounds; ++sound) {
+    platform_->PlaySoundAsync(platform_->AppPath() + "/Drop.wav");
+  }
+  if (effects.moveWindowTo) {
+    platform_->MoveWindow(QPoint(effects.moveWindowTo->x, effects.moveWindowTo->y));
+  }
+  Render();
+  if (effects.openMenu) {
+    menuView_->Popup(QCursor::pos());
+  }
+  if (effects.openAbout) {
+    OpenAboutDialog(this);
+  }
+  if (effects.endProgram) {
+    platform_->EndProgram();
+  }
+}
+
 void MainWindow::Render() {
   client_->Render();
-  setWindowTitle(QString::fromStdString(game_.caption));
+  if (shapeShown_ != game_.shape()) {
+    platform_->SetWindowRgn(RegionOf(game_.shape()));
+    shapeShown_ = game_.shape();
+  }
   // A new start of the demonstration waits a whole interval for its first move, also when the
   // timer was already running.
-  if (game_.timDemo.enabled &&
-      (!demoTimer_.isActive() || game_.timDemo.starts != demoTimerStarts_)) {
+  const bool running = game_.mode() == Mode::Demonstration;
+  if (running && (!demoTimer_.isActive() || game_.demoStarts() != demoStartsSeen_)) {
     demoTimer_.start();
-  } else if (!game_.timDemo.enabled && demoTimer_.isActive()) {
+  } else if (!running && demoTimer_.isActive()) {
     demoTimer_.stop();
   }
-  demoTimerStarts_ = game_.timDemo.starts;
+  demoStartsSeen_ = game_.demoStarts();
   menuView_->SyncIfOpen();
-  if (game_.mousePointer == MousePointer::Default && cursor().shape() != Qt::ArrowCursor) {
-    setCursor(Qt::ArrowCursor);
-  }
 }
 
 void MainWindow::OnDemoTimer() {
-  DemoTimerTick(game_);
-  Render();
-}
-
-void MainWindow::ShowGameMenu() {
-  menuView_->Popup(QCursor::pos());
+  Handle(game_.DemoTick());
 }
 
 // The border and title bar that the client area sits in. Only a sliver of the title bar shows

@@ -1,15 +1,18 @@
 // The main window frmMain: a frameless 520 x 520 window whose client area begins 3 pixels right
 // of and 27 pixels below its corner, under a drawn border and title bar. The window's shape cuts
-// all of that down to a circle or a cross. It owns the game and renders it after every event.
+// all of that down to a circle or a cross. It owns the game, carries out what the game asks of
+// the desktop and renders the game after every event.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/qt_platform.h"
-#include "rules/game.h"
+#include "play/effects.h"
+#include "play/game.h"
 
 class ClientArea;
 class GameMenuView;
@@ -18,6 +21,7 @@ class MainWindow : public QWidget {
  public:
   static constexpr int kClientLeft = 3;
   static constexpr int kClientTop = 27;
+  static constexpr int kDemoIntervalMs = 1000;
 
   // Tests pass a platform of their own; the program uses the plain Qt one.
   explicit MainWindow(std::unique_ptr<QtPlatform> platform = nullptr);
@@ -27,7 +31,9 @@ class MainWindow : public QWidget {
   ClientArea* clientArea() const { return client_; }
   GameMenuView& menuView() const { return *menuView_; }
 
-  // Brings the window, its images, its timer and an open menu in line with the game.
+  // Carries out what the game asked for, then renders it.
+  void Handle(const Effects& effects);
+  // Brings the window, its images, its shape, its timer and an open menu in line with the game.
   void Render();
 
   // One tick of the demonstration timer timDemo; tests call it to drive the clock themselves.
@@ -38,12 +44,13 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ShowGameMenu();
+  void CentreOnScreen();
 
   std::unique_ptr<QtPlatform> platform_;
   Game game_;
   ClientArea* client_ = nullptr;
   std::unique_ptr<GameMenuView> menuView_;
   QTimer demoTimer_{this};
-  int demoTimerStarts_ = 0;  // the game's count of demonstration starts the timer has seen
+  int demoStartsSeen_ = 0;                 // the game's count of demonstration starts
+  std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
 };

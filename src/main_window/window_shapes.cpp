@@ -1,7 +1,5 @@
 #include "main_window/window_shapes.h"
 
-#include "rules/game.h"
-
 WindowRegion RoundRegion() {
   return WindowRegion::Ellipse(30, 24, 456, 450);
 }
@@ -19,25 +17,4 @@ WindowRegion CrossRegion() {
                                 {46, 317},
                                 {46, 154},
                                 {156, 154}});
-}
-
-// Each call hands the window system a new region, also when the shape does not change.
-void RoundForm(Game& game) {
-  game.platform.SetWindowRgn(RoundRegion());
-}
-
-void CrossForm(Game& game) {
-  game.platform.SetWindowRgn(CrossRegion());
-}
-
-void RoundMenuClick(Game& game) {
-  RoundForm(game);
-  game.Entry(MenuEntryId::Round).checked = true;
-  game.Entry(MenuEntryId::Cross).checked = false;
-}
-
-void CrossMenuClick(Game& game) {
-  CrossForm(game);
-  game.Entry(MenuEntryId::Cross).checked = true;
-  game.Entry(MenuEntryId::Round).checked = false;
 }

@@ -14,7 +14,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #endif
 
-ScreenPoint ToScreenPixels(const QWidget* window, const QPointF& global) {
+QPoint ToScreenPixels(const QWidget* window, const QPointF& global) {
   const QPointF device = global * window->devicePixelRatioF();
   return {qRound(device.x()), qRound(device.y())};
 }
@@ -52,14 +52,14 @@ xcb_window_t RootOf(const X11Window& window) {
 }
 
 // The child of parent that contains a point of the root window, or XCB_NONE.
-xcb_window_t ChildAt(const X11Window& x11, xcb_window_t root, xcb_window_t parent,
-                     ScreenPoint point) {
+xcb_window_t ChildAt(const X11Window& x11, xcb_window_t root, xcb_window_t parent, QPoint point) {
   const ReplyPtr<xcb_translate_coordinates_reply_t> hit(
-      xcb_translate_coordinates_reply(x11.connection,
-                                      xcb_translate_coordinates(x11.connection, root, parent,
-                                                                static_cast<std::int16_t>(point.x),
-                                                                static_cast<std::int16_t>(point.y)),
-                                      nullptr),
+      xcb_translate_coordinates_reply(
+          x11.connection,
+          xcb_translate_coordinates(x11.connection, root, parent,
+                                    static_cast<std::int16_t>(point.x()),
+                                    static_cast<std::int16_t>(point.y())),
+          nullptr),
       &std::free);
   return hit ? hit->child : XCB_NONE;
 }
@@ -67,7 +67,7 @@ xcb_window_t ChildAt(const X11Window& x11, xcb_window_t root, xcb_window_t paren
 }  // namespace
 #endif
 
-ScreenPoint NativeWindowPosition(QWidget* window) {
+QPoint NativeWindowPosition(QWidget* window) {
 #ifdef TOLVARO_X11
   if (const X11Window x11 = OnX11(window)) {
     const ReplyPtr<xcb_translate_coordinates_reply_t> place(
@@ -83,22 +83,22 @@ ScreenPoint NativeWindowPosition(QWidget* window) {
   return ToScreenPixels(window, window->pos());
 }
 
-void MoveNativeWindow(QWidget* window, ScreenPoint topLeft) {
+void MoveNativeWindow(QWidget* window, QPoint topLeft) {
 #ifdef TOLVARO_X11
   if (const X11Window x11 = OnX11(window)) {
     // Signed values travel as their 32-bit patterns, as the protocol reads them.
-    const std::uint32_t place[] = {static_cast<std::uint32_t>(topLeft.x),
-                                   static_cast<std::uint32_t>(topLeft.y)};
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(topLeft.x()),
+                                   static_cast<std::uint32_t>(topLeft.y())};
     xcb_configure_window(x11.connection, x11.id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(x11.connection);
     return;
   }
 #endif
   const qreal ratio = window->devicePixelRatioF();
-  window->move(qRound(topLeft.x / ratio), qRound(topLeft.y / ratio));
+  window->move(qRound(topLeft.x() / ratio), qRound(topLeft.y() / ratio));
 }
 
-bool WindowShowsAt([[maybe_unused]] QWidget* window, [[maybe_unused]] ScreenPoint point) {
+bool WindowShowsAt([[maybe_unused]] QWidget* window, [[maybe_unused]] QPoint point) {
 #ifdef TOLVARO_X11
   if (const X11Window x11 = OnX11(window)) {
     // Walks down from the root through the windows that contain the point (the server passes over

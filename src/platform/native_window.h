@@ -4,17 +4,17 @@
 // from Qt's own geometry.
 #pragma once
 
-#include "platform/platform.h"
+#include <QPoint>
 
 class QPointF;
 class QWidget;
 
 // A point in Qt's global coordinates (device-independent) as screen pixels.
-ScreenPoint ToScreenPixels(const QWidget* window, const QPointF& global);
+QPoint ToScreenPixels(const QWidget* window, const QPointF& global);
 
-ScreenPoint NativeWindowPosition(QWidget* window);
-void MoveNativeWindow(QWidget* window, ScreenPoint topLeft);
+QPoint NativeWindowPosition(QWidget* window);
+void MoveNativeWindow(QWidget* window, QPoint topLeft);
 
 // False when another window (another program's, or none of ours) lies over the point; the window's
 // own shape counts as well.
-bool WindowShowsAt(QWidget* window, ScreenPoint point);
+bool WindowShowsAt(QWidget* window, QPoint point);

@@ -57,7 +57,7 @@ class PointerEventLog : public QAbstractNativeEventFilter {
     return false;
   }
 
-  std::optional<ScreenPoint> At(quint64 time) const {
+  std::optional<QPoint> At(quint64 time) const {
     // The latest entry of that time: Qt delivers the last of several compressed moves.
     for (std::size_t back = 1; back <= entries_.size(); ++back) {
       const Entry& entry = entries_[(next_ + entries_.size() - back) % entries_.size()];
@@ -72,13 +72,13 @@ class PointerEventLog : public QAbstractNativeEventFilter {
   struct Entry {
     bool noted = false;
     quint64 time = 0;
-    ScreenPoint at;
+    QPoint at;
   };
 
   static std::int32_t FromFixed(xcb_input_fp1616_t value) {
     return static_cast<std::int32_t>(qRound(value / 65536.0));
   }
-  void Note(xcb_timestamp_t time, ScreenPoint at) {
+  void Note(xcb_timestamp_t time, QPoint at) {
     entries_[next_] = {true, time, at};
     next_ = (next_ + 1) % entries_.size();
   }
@@ -102,9 +102,9 @@ void WatchPointerEvents() {
   }
 }
 
-ScreenPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event) {
+QPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event) {
   if (eventLog != nullptr) {
-    if (const std::optional<ScreenPoint> at = eventLog->At(event.timestamp())) {
+    if (const std::optional<QPoint> at = eventLog->At(event.timestamp())) {
       return *at;
     }
   }
@@ -115,7 +115,7 @@ ScreenPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event) {
 
 void WatchPointerEvents() {}
 
-ScreenPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event) {
+QPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event) {
   return ToScreenPixels(widget, event.globalPosition());
 }
 

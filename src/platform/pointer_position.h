@@ -3,7 +3,7 @@
 // factor are up to a device pixel off; on X11 the X server's own position of the event is taken.
 #pragma once
 
-#include "platform/platform.h"
+#include <QPoint>
 
 class QMouseEvent;
 class QWidget;
@@ -11,4 +11,4 @@ class QWidget;
 // Starts noting the X server's positions of pointer events; call once before the first one.
 void WatchPointerEvents();
 
-ScreenPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event);
+QPoint ScreenPositionOf(const QWidget* widget, const QMouseEvent& event);

@@ -35,13 +35,6 @@ QScreen* ScreenOf(QWidget* window) {
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::Attach(QWidget* window, std::function<void()> showGameMenu,
-                        std::function<void()> showAboutDialog) {
-  window_ = window;
-  showGameMenu_ = std::move(showGameMenu);
-  showAboutDialog_ = std::move(showAboutDialog);
-}
-
 // Screen pixels are device pixels: with a scale factor, a logical inch holds more of them.
 double QtPlatform::TwipsPerPixelX() {
   const QScreen* screen = ScreenOf(window_);
@@ -63,11 +56,11 @@ double QtPlatform::ScreenHeightTwips() {
   return screen->geometry().height() * TwipsPerPixel(screen->logicalDotsPerInchY());
 }
 
-ScreenPoint QtPlatform::WindowPosition() {
-  return window_ != nullptr ? NativeWindowPosition(window_) : ScreenPoint{};
+QPoint QtPlatform::WindowPosition() {
+  return window_ != nullptr ? NativeWindowPosition(window_) : QPoint();
 }
 
-void QtPlatform::MoveWindow(ScreenPoint topLeft) {
+void QtPlatform::MoveWindow(QPoint topLeft) {
   if (window_ != nullptr) {
     MoveNativeWindow(window_, topLeft);
   }
@@ -88,18 +81,6 @@ void QtPlatform::PlaySoundAsync(const std::string& path) {
     sound_ = std::make_unique<SoundPlayer>();
   }
   sound_->Play(QString::fromStdString(path));
-}
-
-void QtPlatform::ShowGameMenu() {
-  if (showGameMenu_) {
-    showGameMenu_();
-  }
-}
-
-void QtPlatform::ShowAboutDialog() {
-  if (showAboutDialog_) {
-    showAboutDialog_();
-  }
 }
 
 // Leaving the event loop ends the program before any further event, timer tick or close step.

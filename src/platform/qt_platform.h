@@ -1,12 +1,14 @@
-// The desktop services the game uses, on Qt: the screen from QScreen, the window's place from the
-// window system, the
-// window's shape as a widget mask, the move sound through SoundPlayer.
+// The desktop services the main window uses, on Qt: the screen's twips from QScreen, the window's
+// place from the window system, its shape as a widget mask, the move sound through SoundPlayer and
+// the end of the program. Tests override the virtual ones to control and record them.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <string>
 
-#include "platform/platform.h"
+#include <QPoint>
+
+#include "platform/window_region.h"
 
 class QWidget;
 class QRegion;
@@ -15,31 +17,38 @@ class SoundPlayer;
 // The region as Qt draws and hit-tests it.
 QRegion ToQRegion(const WindowRegion& region);
 
-class QtPlatform : public Platform {
+class QtPlatform {
  public:
   QtPlatform();
-  ~QtPlatform() override;
+  virtual ~QtPlatform();
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
 
-  // The main window whose shape and screen the game uses, and how it opens its menu and dialog.
-  void Attach(QWidget* window, std::function<void()> showGameMenu,
-              std::function<void()> showAboutDialog);
+  // The main window whose screen, place and shape these services use.
+  void Attach(QWidget* window) { window_ = window; }
 
-  double TwipsPerPixelX() override;
-  double TwipsPerPixelY() override;
-  double ScreenWidthTwips() override;
-  double ScreenHeightTwips() override;
-  ScreenPoint WindowPosition() override;
-  void MoveWindow(ScreenPoint topLeft) override;
-  void SetWindowRgn(const WindowRegion& region) override;
-  std::string AppPath() override;
-  void PlaySoundAsync(const std::string& path) override;
-  void ShowGameMenu() override;
-  void ShowAboutDialog() override;
-  void EndProgram() override;
+  // Twips (1/1440 inch) per screen (device) pixel, and the screen's size in twips.
+  virtual double TwipsPerPixelX();
+  virtual double TwipsPerPixelY();
+  virtual double ScreenWidthTwips();
+  virtual double ScreenHeightTwips();
+
+  // The window's top-left corner in screen pixels, read from the window system each time: a
+  // window manager or another program may have moved it.
+  QPoint WindowPosition();
+  void MoveWindow(QPoint topLeft);
+  // Makes the region the window's shape: it clips drawing and lets the mouse through outside it.
+  void SetWindowRgn(const WindowRegion& region);
+
+  // The folder the program was started from, without a trailing separator.
+  std::string AppPath();
+  // Starts playing a wave file and returns at once. A file that cannot be played is silence;
+  // there is no default sound.
+  virtual void PlaySoundAsync(const std::string& path);
+  // Ends the program at once: no further event is handled.
+  virtual void EndProgram();
 
  private:
   QWidget* window_ = nullptr;
-  std::function<void()> showGameMenu_;
-  std::function<void()> showAboutDialog_;
   std::unique_ptr<SoundPlayer> sound_;
 };

@@ -1,16 +1,23 @@
-// A jump: the rule check and move that a drop on a hole runs, and the two steps that undo, redo
-// and the demonstration share with it.
+// The jump rule: a marble moves two cells along its row or column over a marble next to it into
+// an empty playable cell, and the marble jumped over leaves the board.
 #pragma once
 
+#include <optional>
+
 #include "rules/cell.h"
+#include "rules/position.h"
 
-struct Game;
+struct Move {
+  CellIndex from = kNoCell;
+  CellIndex to = kNoCell;
+  // The cell between from and to (a move's two cells are 2 or 14 apart, so the sum is even).
+  CellIndex Jumped() const { return static_cast<CellIndex>((from + to) / 2); }
+  friend bool operator==(const Move&, const Move&) = default;
+};
 
-// A marble image (source) dropped on the hole image of cell target.
-void HoleDragDrop(Game& game, CellIndex target, CellIndex source);
+// The move from one cell to another if the rule allows it on the position, or nothing.
+std::optional<Move> CheckJump(const Position& position, CellIndex from, CellIndex to);
 
-// Plays Drop.wav from the program's folder if the Sound entry is checked.
-void PlayDropSound(Game& game);
-
-// Puts the count label on a cell.
-void PlaceCounterLabel(Game& game, CellIndex cell);
+// Makes a move the rule allowed, or takes it back.
+void Apply(Position& position, const Move& move);
+void TakeBack(Position& position, const Move& move);

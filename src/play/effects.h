@@ -1,0 +1,44 @@
+// What the desktop must do after the game has handled an event: the game never calls out, it
+// says what it needs and the window carries it out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// A point of the screen, in screen pixels.
+struct ScreenPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+struct Effects {
+  int sounds = 0;  // times the move sound is started, one after the other
+  bool openMenu = false;
+  bool openAbout = false;
+  bool endProgram = false;
+  std::optional<ScreenPoint> moveWindowTo;  // the window's new top-left corner
+
+  Effects& operator+=(const Effects& later) {
+    sounds += later.sounds;
+    openMenu = openMenu || later.openMenu;
+    openAbout = openAbout || later.openAbout;
+    endProgram = endProgram || later.endProgram;
+    if (later.moveWindowTo) {
+      moveWindowTo = later.moveWindowTo;
+    }
+    return *this;
+  }
+  friend bool operator==(const Effects&, const Effects&) = default;
+
+  static Effects Sounds(int times) {
+    Effects effects;
+    effects.sounds = times;
+    return effects;
+  }
+  static Effects MoveWindowTo(ScreenPoint topLeft) {
+    Effects effects;
+    effects.moveWindowTo = topLeft;
+    return effects;
+  }
+};

@@ -1,0 +1,118 @@
+#include "play/game.h"
+
+#include "play/demonstration_script.h"
+
+Game::Game() {
+  SetUpNewBoard();
+}
+
+void Game::SetUpNewBoard() {
+  board_ = Position::Start();
+  history_ = History();
+  lifted_ = kNoCell;
+  countLabelCell_ = kCentreCell;
+}
+
+void Game::StartNewGame() {
+  mode_ = Mode::Playing;
+  demoTick_ = 0;
+  countShown_ = true;
+  SetUpNewBoard();
+}
+
+Effects Game::Undo() {
+  if (!CanUndo()) {
+    return {};
+  }
+  const Move move = history_.Undo();
+  TakeBack(board_, move);
+  countLabelCell_ = move.to;
+  return MoveSound();
+}
+
+Effects Game::Redo() {
+  if (!CanRedo()) {
+    return {};
+  }
+  const Move move = history_.Redo();
+  Apply(board_, move);
+  countLabelCell_ = move.Jumped();
+  return MoveSound();
+}
+
+// The count stays hidden and play goes on from the composed position.
+void Game::StartCustomSetup() {
+  SetUpNewBoard();
+  board_ = Position::Empty();
+  mode_ = Mode::CustomSetup;
+  countShown_ = false;
+}
+
+void Game::EndCustomSetup() {
+  if (mode_ == Mode::CustomSetup) {
+    mode_ = Mode::Playing;
+  }
+}
+
+void Game::PlaceMarble(CellIndex cell) {
+  if (mode_ == Mode::CustomSetup) {
+    board_.Place(cell);
+  }
+}
+
+void Game::RemoveMarble(CellIndex cell) {
+  if (mode_ == Mode::CustomSetup) {
+    board_.Remove(cell);
+  }
+}
+
+// The script needs an undisturbed board from the starting position on: a setup in progress ends
+// first, so no click can edit the board under the script, and a run in progress starts again from
+// its first row.
+void Game::StartDemonstration() {
+  EndCustomSetup();
+  SetUpNewBoard();
+  mode_ = Mode::Demonstration;
+  demoTick_ = 0;
+  ++demoStarts_;
+}
+
+// A move tick runs the script's row through the same steps as a player's drag.
+Effects Game::DemoTick() {
+  if (mode_ != Mode::Demonstration) {
+    return {};
+  }
+  ++demoTick_;
+  if (demoTick_ > kDemoMoves) {
+    if (demoTick_ == kDemoLastTick) {
+      StartNewGame();
+    }
+    return {};
+  }
+  Effects effects = MoveSound();
+  const Move& row = kDemoScript[static_cast<std::size_t>(demoTick_ - 1)];
+  Lift(row.from);
+  effects += DropOnHole(row.to);
+  return effects;
+}
+
+void Game::Lift(CellIndex cell) {
+  if (board_.HasMarble(cell)) {
+    lifted_ = cell;
+  }
+}
+
+// The move is checked again here against the position, whatever the input that asked for it. A
+// full line of play refuses it too, so the history never loses a move.
+Effects Game::DropOnHole(CellIndex target) {
+  const CellIndex source = lifted_;
+  lifted_ = kNoCell;
+  const std::optional<Move> move = CheckJump(board_, source, target);
+  if (!move || history_.MovesMade() == History::kCapacity) {
+    return {};
+  }
+  history_.Record(*move);
+  Apply(board_, *move);
+  countLabelCell_ = move->Jumped();
+  return MoveSound();
+}

@@ -1,0 +1,86 @@
+// The game as the player plays it: the position and the line of play (rules/), and around them
+// the play state: the marble lifted by a drag, the mode (playing, custom setup, the
+// demonstration with its tick), where the count label stands and whether it shows, the sound
+// setting and the window's shape. Commands change it and return what the desktop must do.
+#pragma once
+
+#include "play/effects.h"
+#include "rules/history.h"
+#include "rules/position.h"
+
+enum class Mode { Playing, CustomSetup, Demonstration };
+enum class WindowShape { Round, Cross };
+
+class Game {
+ public:
+  // A new game on the round window, sound off.
+  Game();
+
+  // What the board shows.
+  const Position& board() const { return board_; }
+  const History& history() const { return history_; }
+  // A marble lifted by a drag stays in the position, but its cell shows the empty hole.
+  CellIndex lifted() const { return lifted_; }
+  bool MarbleShownOn(int cell) const { return board_.HasMarble(cell) && cell != lifted_; }
+  int MarblesLeft() const { return board_.MarbleCount(); }
+  // The count label stands on the hole that the last move, undo or redo emptied.
+  CellIndex countLabelCell() const { return countLabelCell_; }
+  // Custom setup hides the count until the next new game.
+  bool countShown() const { return countShown_; }
+
+  Mode mode() const { return mode_; }
+  // Marbles follow a drag only in play: custom setup edits by clicks, the demonstration plays.
+  bool MarblesDraggable() const { return mode_ == Mode::Playing; }
+  bool soundOn() const { return soundOn_; }
+  WindowShape shape() const { return shape_; }
+
+  // The demonstration: ticks since its start, and its number of starts (a new start restarts the
+  // timer's interval).
+  int demoTick() const { return demoTick_; }
+  int demoStarts() const { return demoStarts_; }
+  static constexpr int kDemoLastTick = 34;
+
+  // Undo and redo follow the line of play; nothing is taken back under the demonstration, whose
+  // script expects the board it left.
+  bool CanUndo() const { return history_.CanUndo() && mode_ != Mode::Demonstration; }
+  bool CanRedo() const { return history_.CanRedo() && mode_ != Mode::Demonstration; }
+
+  // Ends any mode and sets up the starting position.
+  void StartNewGame();
+  Effects Undo();
+  Effects Redo();
+
+  // Custom setup: an empty board, marbles placed and removed by clicks, then play on.
+  void StartCustomSetup();
+  void EndCustomSetup();
+  void PlaceMarble(CellIndex cell);
+  void RemoveMarble(CellIndex cell);
+
+  // The demonstration: a new game played by its script, one move a tick.
+  void StartDemonstration();
+  Effects DemoTick();
+
+  void ToggleSound() { soundOn_ = !soundOn_; }
+  void SetShape(WindowShape shape) { shape_ = shape; }
+
+  // A marble's drag: lifted off its cell, then dropped on a hole (a move if the rule allows it)
+  // or anywhere else (back on its cell).
+  void Lift(CellIndex cell);
+  Effects DropOnHole(CellIndex target);
+  void PutLiftedBack() { lifted_ = kNoCell; }
+
+ private:
+  void SetUpNewBoard();
+  Effects MoveSound() const { return Effects::Sounds(soundOn_ ? 1 : 0); }
+
+  Position board_ = Position::Start();
+  History history_;
+  CellIndex lifted_ = kNoCell;
+  CellIndex countLabelCell_ = kCentreCell;
+  bool countShown_ = true;
+  Mode mode_ = Mode::Playing;
+  int demoTick_ = 0;
+  int demoStarts_ = 0;
+  bool soundOn_ = false;
+  WindowShape shape_ = WindowShape::Round;
+};
