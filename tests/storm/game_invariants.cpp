@@ -1,77 +1,111 @@
 #include "game_invariants.h"
 
-#include "rules/game.h"
+#include <algorithm>
+
+#include "play/demonstration_script.h"
+#include "play/game.h"
+#include "play/menu.h"
+#include "rules/jump.h"
 
 namespace {
 
-bool LabelOnAPlayableCell(const Game& game) {
-  for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
-    if (IsPlayable(cell) && CountLabelPositionOn(cell) == game.lblMarblesLeft.position) {
-      return true;
+std::string Cell(int cell) {
+  return std::to_string(cell);
+}
+
+// The line of play: from the position it starts from, each of its moves (in force or undone) is
+// a jump the rule allows, and the moves in force lead to the board.
+std::string BrokenLine(const Game& game, const Position& start) {
+  const History& history = game.history();
+  if (history.MovesMade() < 0 || history.MovesMade() > history.Length() ||
+      history.Length() > History::kCapacity) {
+    return "the line holds " + std::to_string(history.Length()) + " moves with " +
+           std::to_string(history.MovesMade()) + " in force";
+  }
+  Position replay = start;
+  Position inForce = start;
+  for (int n = 1; n <= history.Length(); ++n) {
+    const Move& move = history.At(n);
+    if (CheckJump(replay, move.from, move.to) != move) {
+      return "move " + std::to_string(n) + " of the line, " + Cell(move.from) + " -> " +
+             Cell(move.to) + ", is no jump on the position before it";
+    }
+    Apply(replay, move);
+    if (n == history.MovesMade()) {
+      inForce = replay;
     }
   }
-  return false;
+  if (inForce != game.board()) {
+    return "the board is not the line's start with its " + std::to_string(history.MovesMade()) +
+           " moves in force made";
+  }
+  return {};
 }
 
 }  // namespace
 
-std::string BrokenInvariant(Game& game) {
-  if (game.moveCount < 0 || !MoveHistory::InRange(game.moveCount + 1)) {
-    return "moveCount " + std::to_string(game.moveCount) + " leaves the history table";
+GameWatch::GameWatch(const Game& game) : lineStart_(game.board()) {}
+
+std::string GameWatch::Broken(const Game& game, const Effects& effects) {
+  // An empty line starts from the board as it stands: a new game, a setup being composed.
+  if (game.history().Length() == 0) {
+    lineStart_ = game.board();
   }
-  if (game.Entry(MenuEntryId::Undo).enabled != (game.moveCount >= 1)) {
-    return "Undo enabled is not moveCount >= 1";
+  if (std::string broken = BrokenLine(game, lineStart_); !broken.empty()) {
+    return broken;
   }
-  const bool redoWaits = game.moveHistory.Entry(game.moveCount + 1).from != kNoCell;
-  if (game.Entry(MenuEntryId::Redo).enabled != redoWaits) {
-    return "Redo enabled is not 'an undone move waits'";
+  const bool demonstration = game.mode() == Mode::Demonstration;
+  const bool undoOffered = StateOf(game, MenuEntryId::Undo).enabled;
+  if (undoOffered != (game.history().MovesMade() > 0 && !demonstration)) {
+    return "Undo is offered exactly when a move is in force and no demonstration runs: not so";
   }
-  if (game.draggedMarble != kNoCell && !IsPlayable(game.draggedMarble)) {
-    return "draggedMarble " + std::to_string(game.draggedMarble) + " is not a playable cell";
+  const bool redoOffered = StateOf(game, MenuEntryId::Redo).enabled;
+  if (redoOffered != (game.history().MovesMade() < game.history().Length() && !demonstration)) {
+    return "Redo is offered exactly when an undone move waits and no demonstration runs: not so";
   }
-  if (game.draggedMarble != kNoCell && game.MarbleShown(game.draggedMarble)) {
-    return "the lifted marble " + std::to_string(game.draggedMarble) + " also shows on its cell";
+
+  const CellIndex lifted = game.lifted();
+  if (lifted != kNoCell) {
+    if (!game.board().HasMarble(lifted)) {
+      return "the lifted marble " + Cell(lifted) + " is from an empty cell";
+    }
+    if (game.MarbleShownOn(lifted)) {
+      return "the lifted marble " + Cell(lifted) + " also shows on its cell";
+    }
+    if (game.mode() != Mode::Playing) {
+      return "a marble is lifted outside of play";
+    }
   }
   // The count shown is the count on the board: every marble shows on its cell but the one
-  // lifted. (Custom setup hides the count, and it stays hidden until the next new game.)
-  int onBoard = game.draggedMarble != kNoCell ? 1 : 0;
+  // lifted. (Custom setup hides the count until the next new game.)
+  int onBoard = lifted != kNoCell ? 1 : 0;
   for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
-    onBoard += game.MarbleShown(cell) ? 1 : 0;
+    onBoard += game.MarbleShownOn(cell) ? 1 : 0;
   }
-  if (game.lblMarblesLeft.visible && onBoard != game.marblesLeft) {
-    return "the count says " + std::to_string(game.marblesLeft) + " with " +
+  if (game.countShown() && onBoard != game.MarblesLeft()) {
+    return "the count says " + std::to_string(game.MarblesLeft()) + " with " +
            std::to_string(onBoard) + " marbles on the board";
   }
-  if (!LabelOnAPlayableCell(game)) {
-    return "the count label is not on a playable cell";
+  if (!IsPlayable(game.countLabelCell())) {
+    return "the count label stands on cell " + Cell(game.countLabelCell()) + ", not a playable one";
   }
-  const bool editing = game.Entry(MenuEntryId::Custom).caption == kCustomDoneCaption;
-  if (editing != game.customizing) {
-    return "the Custom caption and customizing disagree";
+  if (game.mode() == Mode::CustomSetup && game.countShown()) {
+    return "the count is shown during custom setup";
   }
-  if (!editing && game.Entry(MenuEntryId::Custom).caption != kCustomCaption) {
-    return "the Custom entry has an unknown caption";
+
+  // The demonstration plays its script one move a tick, undisturbed, to one marble on the
+  // centre.
+  if (demonstration && game.history().MovesMade() != std::min(game.demoTick(), kDemoMoves)) {
+    return "tick " + std::to_string(game.demoTick()) + " of the demonstration with " +
+           std::to_string(game.history().MovesMade()) + " moves made";
   }
-  if (editing && game.lblMarblesLeft.visible) {
-    return "the count label is shown during custom setup";
+  if (demonstration && game.demoTick() >= kDemoMoves &&
+      (game.MarblesLeft() != 1 || !game.board().HasMarble(kCentreCell))) {
+    return "the demonstration ends without a single marble on the centre";
   }
-  const DragMode expected =
-      game.customizing || game.timDemo.enabled ? DragMode::Manual : DragMode::Automatic;
-  for (const CellImage& marble : game.imgMarble) {
-    if (marble.exists && marble.dragMode != expected) {
-      return "a marble has the wrong drag mode";
-    }
-  }
-  if (game.timDemo.enabled == game.Entry(MenuEntryId::Custom).enabled) {
-    return "the Custom entry is not disabled exactly while a demonstration runs";
-  }
-  for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (game.imgMarble[cell].exists != (cell == 0 || IsPlayable(cell))) {
-      return "a marble image exists where no cell is";
-    }
-  }
-  if (game.imgMarble[0].visible || game.imgHole[0].visible) {
-    return "a template image is shown";
+
+  if (effects.sounds != 0 && !game.soundOn()) {
+    return "a sound with the sound off";
   }
   return {};
 }

@@ -3,7 +3,21 @@
 
 #include <string>
 
-struct Game;
+#include "play/effects.h"
+#include "rules/position.h"
 
-// Empty when every promise holds; otherwise what is broken.
-std::string BrokenInvariant(Game& game);
+class Game;
+
+// Follows one game through a storm of events. Some promises concern the line of play as a whole,
+// so the watch remembers the position that the current line starts from.
+class GameWatch {
+ public:
+  explicit GameWatch(const Game& game);
+
+  // Empty when every promise holds after an event that asked the desktop for these effects;
+  // otherwise what is broken.
+  std::string Broken(const Game& game, const Effects& effects);
+
+ private:
+  Position lineStart_;
+};

@@ -1,8 +1,8 @@
-// Seeded random storms of everything a player and the clock can send the game: presses, moves
-// and releases of every button with every modifier sum over marbles, holes, the background and
-// outside the window, every menu command in every mode, and demonstration ticks. After every event
-// the game's promises are checked; a broken one prints its seed and a shortened event list that
-// still breaks it.
+// Seeded random storms of everything a player, the clock and the desktop can send the game:
+// presses, moves and releases of every button with every modifier sum over marbles, holes, the
+// sky and outside the window, every menu command in every mode, demonstration ticks and moves of
+// the window by someone else. After every event the game's promises are checked; a broken one
+// prints its seed and a shortened event list that still breaks it.
 //
 //   model_storm [--seed S] [--runs R] [--events N]
 #include <algorithm>
@@ -12,62 +12,49 @@
 #include <string>
 #include <vector>
 
-#include "../model/fake_platform.h"
 #include "game_invariants.h"
-#include "main_window/background_mouse.h"
-#include "main_window/form_load.h"
-#include "main_window/mouse_router.h"
-#include "modes/demonstration.h"
-#include "modes/menu_commands.h"
-#include "rules/game.h"
+#include "play/game.h"
+#include "play/menu.h"
+#include "play/pointer_input.h"
+#include "rules/jump.h"
 
 namespace {
 
 struct StormEvent {
-  enum class Kind { Press, Move, Release, Menu, Tick, Jump };
+  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved };
   Kind kind = Kind::Move;
-  MouseEvent mouse;
-  // Jump: a whole left-button drag from the middle of one cell to the middle of another.
+  PointerEvent pointer;
+  // Jump: a whole left-button drag from one cell to another; "to" kNoCell releases it outside
+  // the window.
   CellIndex from = kNoCell;
   CellIndex to = kNoCell;
   MenuEntryId entry = MenuEntryId::NewGame;
+  ScreenPoint window;  // WindowMoved: where someone else put the window
 };
 
 std::string Describe(const StormEvent& event) {
-  static const char* const kKinds[] = {"press", "move", "release", "menu", "tick", "jump"};
+  static const char* const kKinds[] = {"press", "move", "release",     "menu",
+                                       "tick",  "jump", "window moved"};
   std::string text = kKinds[static_cast<int>(event.kind)];
-  if (event.kind == StormEvent::Kind::Jump) {
-    return text + " " + std::to_string(event.from) + " -> " +
-           (event.to == kNoCell ? "outside" : std::to_string(event.to));
+  switch (event.kind) {
+    case StormEvent::Kind::Jump:
+      return text + " " + std::to_string(event.from) + " -> " +
+             (event.to == kNoCell ? "outside" : std::to_string(event.to));
+    case StormEvent::Kind::Menu:
+      return text + " " + kGameMenu[static_cast<std::size_t>(event.entry)].name;
+    case StormEvent::Kind::Tick:
+      return text;
+    case StormEvent::Kind::WindowMoved:
+      return text + " to (" + std::to_string(event.window.x) + "," +
+             std::to_string(event.window.y) + ")";
+    default:
+      break;
   }
-  if (event.kind == StormEvent::Kind::Menu) {
-    return text + " " + std::to_string(static_cast<int>(event.entry));
-  }
-  if (event.kind == StormEvent::Kind::Tick) {
-    return text;
-  }
-  const MouseEvent& m = event.mouse;
-  return text + " (" + std::to_string(m.client.x) + "," + std::to_string(m.client.y) + ")" +
-         (m.overWindow ? "" : " outside") + " button " + std::to_string(m.button) + " shift " +
-         std::to_string(m.shift) + (m.otherButtonsHeld ? " +held" : "");
-}
-
-PixelPoint RandomPoint(std::mt19937& random) {
-  switch (random() % 3) {
-    case 0: {  // the middle of any grid cell, corners included
-      const PixelPoint corner = CellImagePosition(static_cast<int>(random() % kCellCount));
-      return {corner.x + 16, corner.y + 16};
-    }
-    case 1:  // the edge of a cell image
-      return {static_cast<int>(random() % 350) + 70, static_cast<int>(random() % 350) + 40};
-    default:  // anywhere in and around the client area
-      return {static_cast<int>(random() % 600) - 50, static_cast<int>(random() % 600) - 50};
-  }
-}
-
-PixelPoint Middle(CellIndex cell) {
-  const PixelPoint corner = CellImagePosition(cell);
-  return {corner.x + 16, corner.y + 16};
+  const PointerEvent& p = event.pointer;
+  return text + " " + (p.cell == kNoCell ? "sky" : "cell " + std::to_string(p.cell)) +
+         (p.overWindow ? "" : " outside") + " at (" + std::to_string(p.screen.x) + "," +
+         std::to_string(p.screen.y) + ") button " + std::to_string(p.button) + " shift " +
+         std::to_string(p.shift) + (p.otherButtonsHeld ? " +held" : "");
 }
 
 CellIndex RandomPlayableCell(std::mt19937& random) {
@@ -79,6 +66,17 @@ CellIndex RandomPlayableCell(std::mt19937& random) {
   }
 }
 
+// The cell under a random pointer: a playable cell, or the sky (over a corner block, between the
+// cells, outside the window).
+CellIndex RandomCellOrSky(std::mt19937& random) {
+  return random() % 3 == 0 ? kNoCell : RandomPlayableCell(random);
+}
+
+ScreenPoint RandomScreenPoint(std::mt19937& random) {
+  return {static_cast<std::int32_t>(random() % 1200) - 100,
+          static_cast<std::int32_t>(random() % 900) - 100};
+}
+
 // A legal jump on the board as it stands, if there is one; the storm prefers them so that long
 // lines of play are common.
 bool FindLegalJump(const Game& game, std::mt19937& random, StormEvent& event) {
@@ -86,16 +84,14 @@ bool FindLegalJump(const Game& game, std::mt19937& random, StormEvent& event) {
   const auto start = static_cast<CellIndex>(random() % (kHighestCell + 1));
   for (int offset = 0; offset <= kHighestCell; ++offset) {
     const auto from = static_cast<CellIndex>((start + offset) % (kHighestCell + 1));
-    if (!IsPlayable(from) || !game.MarbleShown(from)) {
+    if (!game.MarbleShownOn(from)) {
       continue;
     }
     for (int step : kSteps) {
-      const int to = from + step;
-      const int over = from + step / 2;
-      if (IsPlayable(to) && IsPlayable(over) && CellRow(to) - CellRow(from) == step / 7 &&
-          game.MarbleShown(over) && !game.MarbleShown(to)) {
+      const auto to = static_cast<CellIndex>(from + step);
+      if (CheckJump(game.board(), from, to)) {
         event.from = from;
-        event.to = static_cast<CellIndex>(to);
+        event.to = to;
         return true;
       }
     }
@@ -126,26 +122,33 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
     return event;
   }
   if (roll < 36) {
-    // A drag released outside the window, and a press on the background before any move there:
+    // A drag released outside the window, and a press on the sky before any move there:
     // together they bring back a lifted marble only after an undo has changed the board.
     event.kind = StormEvent::Kind::Press;
-    event.mouse = {.client = {215, 185},
-                   .overWindow = true,
-                   .button = kLeftButton,
-                   .shift = kCtrlKey,
-                   .otherButtonsHeld = false,
-                   .screen = {}};
+    event.pointer = {.cell = kNoCell,
+                     .overWindow = true,
+                     .button = kLeftButton,
+                     .shift = kCtrlKey,
+                     .otherButtonsHeld = false,
+                     .screen = RandomScreenPoint(random),
+                     .window = {}};
     if (random() % 2 == 0) {
+      const History& history = game.history();
       event.kind = StormEvent::Kind::Jump;
-      event.from = game.moveCount > 0 ? game.moveHistory.Entry(game.moveCount).to
-                                      : RandomPlayableCell(random);
+      event.from =
+          history.MovesMade() > 0 ? history.At(history.MovesMade()).to : RandomPlayableCell(random);
       event.to = kNoCell;
     }
     return event;
   }
   if (roll < 38) {
     event.kind = StormEvent::Kind::Menu;
-    event.entry = static_cast<MenuEntryId>(random() % GameMenu::kEntryCount);
+    event.entry = kGameMenu[random() % kGameMenu.size()].id;
+    return event;
+  }
+  if (roll < 39) {
+    event.kind = StormEvent::Kind::WindowMoved;
+    event.window = RandomScreenPoint(random);
     return event;
   }
   if (roll < 50) {
@@ -155,57 +158,106 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
   event.kind = roll < 68   ? StormEvent::Kind::Press
                : roll < 85 ? StormEvent::Kind::Move
                            : StormEvent::Kind::Release;
-  event.mouse.client = RandomPoint(random);
-  event.mouse.overWindow = random() % 8 != 0;
-  event.mouse.button = event.kind == StormEvent::Kind::Move ? 0 : kButtons[random() % 3];
-  event.mouse.shift = static_cast<std::int16_t>(random() % 8);
-  event.mouse.otherButtonsHeld = random() % 4 == 0;
+  event.pointer.cell = RandomCellOrSky(random);
+  event.pointer.overWindow = random() % 8 != 0;
+  event.pointer.button = event.kind == StormEvent::Kind::Move ? 0 : kButtons[random() % 3];
+  event.pointer.shift = static_cast<std::int16_t>(random() % 8);
+  event.pointer.otherButtonsHeld = random() % 4 == 0;
+  event.pointer.screen = RandomScreenPoint(random);
   return event;
 }
 
+// One game on a desktop that carries out the window moves it asks for.
 struct Run {
-  FakePlatform platform;
-  Game game{platform};
-  MouseRouter router{game};
-  Run() { FormLoad(game); }
+  Game game;
+  PointerInput input{game};
+  GameWatch watch{game};
+  ScreenPoint window{252, 124};
+  // The window's offset from the pointer at the last left press: a background drag keeps it.
+  ScreenPoint offsetAtPress;
 
-  void Apply(const StormEvent& event) {
+  Effects Press(PointerEvent pointer) {
+    pointer.window = window;
+    if (pointer.button == kLeftButton) {
+      offsetAtPress = {window.x - pointer.screen.x, window.y - pointer.screen.y};
+    }
+    return input.Press(pointer);
+  }
+
+  Effects Apply(const StormEvent& event) {
     switch (event.kind) {
       case StormEvent::Kind::Press:
-        router.Press(event.mouse);
-        break;
+        return Press(event.pointer);
       case StormEvent::Kind::Move:
-        router.Move(event.mouse);
-        break;
+        return input.Move(event.pointer);
       case StormEvent::Kind::Release:
-        router.Release(event.mouse);
-        break;
+        return input.Release(event.pointer);
       case StormEvent::Kind::Menu:
-        ChooseMenuEntry(game, event.entry);
-        break;
+        return Choose(game, event.entry);
       case StormEvent::Kind::Jump: {
-        MouseEvent mouse{.client = Middle(event.from),
-                         .overWindow = true,
-                         .button = kLeftButton,
-                         .shift = 0,
-                         .otherButtonsHeld = false,
-                         .screen = {}};
-        router.Press(mouse);
-        mouse.button = 0;
-        mouse.client = Middle(event.to);
-        router.Move(mouse);
-        mouse.button = kLeftButton;
-        mouse.overWindow = event.to != kNoCell;  // "to" no cell: released outside the window
-        router.Release(mouse);
-        break;
+        PointerEvent pointer{.cell = event.from,
+                             .overWindow = true,
+                             .button = kLeftButton,
+                             .shift = 0,
+                             .otherButtonsHeld = false,
+                             .screen = {window.x + 100, window.y + 100},
+                             .window = {}};
+        Effects effects = Press(pointer);
+        pointer.button = 0;
+        pointer.cell = event.to;
+        effects += input.Move(pointer);
+        pointer.button = kLeftButton;
+        pointer.overWindow = event.to != kNoCell;
+        effects += input.Release(pointer);
+        return effects;
       }
       case StormEvent::Kind::Tick:
-        // The timer only ticks while it is enabled.
-        if (game.timDemo.enabled) {
-          DemoTimerTick(game);
-        }
-        break;
+        // The timer only ticks while a demonstration runs.
+        return game.mode() == Mode::Demonstration ? game.DemoTick() : Effects{};
+      case StormEvent::Kind::WindowMoved:
+        window = event.window;
+        return {};
     }
+    return {};
+  }
+
+  // Applies the event, carries out its window move and checks every promise.
+  std::string Step(const StormEvent& event) {
+    const Effects effects = Apply(event);
+    if (std::string broken = BrokenEffects(event, effects); !broken.empty()) {
+      return broken;
+    }
+    if (effects.moveWindowTo) {
+      window = *effects.moveWindowTo;
+    }
+    return watch.Broken(game, effects);
+  }
+
+  // What the desktop is asked to do comes from the events that may ask it.
+  std::string BrokenEffects(const StormEvent& event, const Effects& effects) const {
+    const bool pointerMove = event.kind == StormEvent::Kind::Move;
+    if (effects.moveWindowTo) {
+      if (!pointerMove) {
+        return "the window moves on an event other than a pointer move";
+      }
+      const ScreenPoint offset{effects.moveWindowTo->x - event.pointer.screen.x,
+                               effects.moveWindowTo->y - event.pointer.screen.y};
+      if (offset != offsetAtPress) {
+        return "the moved window does not keep its offset from the pointer at the press";
+      }
+    }
+    const bool menu = event.kind == StormEvent::Kind::Menu;
+    if (effects.openMenu &&
+        !(event.kind == StormEvent::Kind::Press && event.pointer.button == kRightButton)) {
+      return "the menu opens on an event other than a right press";
+    }
+    if (effects.openAbout && !(menu && event.entry == MenuEntryId::About)) {
+      return "About opens on an event other than its entry";
+    }
+    if (effects.endProgram && !(menu && event.entry == MenuEntryId::Exit)) {
+      return "the program ends on an event other than Exit";
+    }
+    return {};
   }
 };
 
@@ -213,8 +265,7 @@ struct Run {
 int FirstFailure(const std::vector<StormEvent>& events, std::string* broken = nullptr) {
   Run run;
   for (std::size_t i = 0; i < events.size(); ++i) {
-    run.Apply(events[i]);
-    const std::string problem = BrokenInvariant(run.game);
+    const std::string problem = run.Step(events[i]);
     if (!problem.empty()) {
       if (broken != nullptr) {
         *broken = problem;
@@ -267,9 +318,9 @@ int main(int argc, char** argv) {
     Run run;
     for (long i = 0; i < eventsPerRun; ++i) {
       events.push_back(RandomEvent(random, run.game));
-      run.Apply(events.back());
-      deepestLine = std::max<int>(deepestLine, run.game.moveCount);
-      if (!BrokenInvariant(run.game).empty()) {
+      const std::string problem = run.Step(events.back());
+      deepestLine = std::max(deepestLine, run.game.history().MovesMade());
+      if (!problem.empty()) {
         break;
       }
     }

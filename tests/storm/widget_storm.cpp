@@ -1,33 +1,62 @@
 // A seeded storm of real Qt mouse events, menu choices and timer ticks on the main window on the
-// offscreen platform. After every event the game keeps its promises and the widgets show exactly
+// offscreen platform. After every event the game keeps its promises and the window shows exactly
 // what the game holds.
 #include <random>
 
 #include "../widgets/window_fixture.h"
 #include "game_invariants.h"
-#include "modes/menu_commands.h"
+#include "main_window/window_shapes.h"
+#include "play/menu.h"
 
 namespace {
 
 QString RenderMismatch(const WindowFixture& f) {
   const Game& game = f.game();
+  int marblesShown = 0;
   for (int cell = 0; cell <= kHighestCell; ++cell) {
     QWidget* marble = f.Marble(cell);
+    QWidget* hole = f.Image(QStringLiteral("imgHole%1").arg(cell));
+    if ((marble != nullptr) != (cell == 0 || IsPlayable(cell)) ||
+        (hole != nullptr) != (marble != nullptr)) {
+      return QStringLiteral("the images of cell %1 are wrong").arg(cell);
+    }
     if (marble == nullptr) {
       continue;
     }
-    if (marble->isVisibleTo(f.client()) != game.imgMarble[static_cast<std::size_t>(cell)].visible) {
+    if (cell == 0) {
+      if (marble->isVisibleTo(f.client()) || hole->isVisibleTo(f.client())) {
+        return QStringLiteral("a template image is shown");
+      }
+      continue;
+    }
+    if (marble->isVisibleTo(f.client()) != game.MarbleShownOn(cell)) {
       return QStringLiteral("imgMarble%1 is not shown as the game holds it").arg(cell);
     }
+    if (!hole->isVisibleTo(f.client())) {
+      return QStringLiteral("imgHole%1 is hidden").arg(cell);
+    }
+    marblesShown += marble->isVisibleTo(f.client()) ? 1 : 0;
   }
   const QLabel* label = f.CountLabel();
-  if (label->text() != QString::fromStdString(game.CountCaption()) ||
-      label->pos() != QPoint(game.lblMarblesLeft.position.x, game.lblMarblesLeft.position.y) ||
-      label->isVisibleTo(f.client()) != game.lblMarblesLeft.visible) {
+  const bool labelShown = label->isVisibleTo(f.client());
+  if (label->text() != QString::number(game.MarblesLeft()) ||
+      label->pos() != CountLabelPositionOn(game.countLabelCell()) ||
+      labelShown != game.countShown()) {
     return QStringLiteral("the count label differs from the game");
   }
-  if (f.window().demoTimer().isActive() != game.timDemo.enabled) {
+  // What the player sees: a shown count is the marbles on the board, the one lifted by a drag
+  // (also one released outside the window, until it goes home) included.
+  const int dragged = game.lifted() != kNoCell ? 1 : 0;
+  if (labelShown && label->text() != QString::number(marblesShown + dragged)) {
+    return QStringLiteral("the count shows %1 with %2 marbles on the board")
+        .arg(label->text())
+        .arg(marblesShown + dragged);
+  }
+  if (f.window().demoTimer().isActive() != (game.mode() == Mode::Demonstration)) {
     return QStringLiteral("the demonstration timer differs from the game");
+  }
+  if (f.window().mask() != ToQRegion(RegionOf(game.shape()))) {
+    return QStringLiteral("the window's mask is not the game's shape");
   }
   return {};
 }
@@ -44,6 +73,7 @@ class WidgetStorm : public QObject {
                            : 12000;
     std::mt19937 random(20261213);
     WindowFixture f;
+    GameWatch watch(f.game());
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
                                                Qt::ControlModifier, Qt::AltModifier,
@@ -55,6 +85,7 @@ class WidgetStorm : public QObject {
         popup->close();  // a real player closes the menu before going on
         held = {};
       }
+      const std::size_t soundsBefore = f.platform().sounds.size();
       const unsigned roll = random() % 100;
       const QPoint point = random() % 2 == 0 ? CellMiddle(static_cast<int>(random() % kCellCount))
                                              : QPoint(static_cast<int>(random() % 560) - 20,
@@ -62,10 +93,9 @@ class WidgetStorm : public QObject {
       const Qt::MouseButton button = buttons[random() % 3];
       const Qt::KeyboardModifiers modifier = modifiers[random() % 5];
       if (roll < 5) {
-        const auto entry = static_cast<MenuEntryId>(random() % GameMenu::kEntryCount);
+        const MenuEntryId entry = kGameMenu[random() % kGameMenu.size()].id;
         if (entry != MenuEntryId::About) {
-          ChooseMenuEntry(f.game(), entry);
-          f.window().Render();
+          f.window().Handle(Choose(f.game(), entry));
         }
       } else if (roll < 20) {
         if (f.window().demoTimer().isActive()) {
@@ -80,7 +110,8 @@ class WidgetStorm : public QObject {
       } else {
         QTest::mouseMove(f.client(), point);
       }
-      const std::string broken = BrokenInvariant(f.game());
+      const auto sounds = static_cast<int>(f.platform().sounds.size() - soundsBefore);
+      const std::string broken = watch.Broken(f.game(), Effects::Sounds(sounds));
       QVERIFY2(
           broken.empty(),
           qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(broken))));

@@ -41,6 +41,44 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->pos(), QPoint((screen.width() - 520) / 2, (screen.height() - 520) / 2));
   }
 
+  // The 520-pixel window stands in the middle of the screen, overhanging a smaller screen's
+  // opposite edges equally. Screens in pixels at 15 twips per pixel.
+  void startUpCentresTheWindowOnTheScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("window");
+    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(252, 124);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(700, 280);
+    QTest::newRow("exactly the window") << QSize(520, 520) << QPoint(0, 0);
+    QTest::newRow("narrower and lower") << QSize(400, 466) << QPoint(-60, -27);
+    QTest::newRow("lower only") << QSize(1280, 480) << QPoint(380, -20);
+  }
+  void startUpCentresTheWindowOnTheScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, window);
+    auto platform = std::make_unique<TestPlatform>();
+    platform->twipsPerPixel = 15;
+    platform->screenPixels = screen;
+    fixture_ = std::make_unique<WindowFixture>(std::move(platform));
+    QCOMPARE(fixture_->window().pos(), window);
+  }
+
+  void cellImagesStandOnTheGrid_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("top row") << 2 << QPoint(174, 44);
+    QTest::newRow("left column") << 14 << QPoint(74, 144);
+    QTest::newRow("right column") << 20 << QPoint(374, 144);
+    QTest::newRow("centre") << 24 << QPoint(224, 194);
+    QTest::newRow("below the centre") << 31 << QPoint(224, 244);
+    QTest::newRow("highest cell") << 46 << QPoint(274, 344);
+  }
+  void cellImagesStandOnTheGrid() {
+    QFETCH(int, cell);
+    QFETCH(QPoint, corner);
+    QCOMPARE(Marble(cell)->pos(), corner);
+    QCOMPARE(Image(QStringLiteral("imgHole%1").arg(cell))->pos(), corner);
+  }
+
   void startUpImages() {
     for (int cell = 1; cell <= kHighestCell; ++cell) {
       QWidget* marble = Marble(cell);
@@ -49,9 +87,8 @@ class MainWindowTest : public QObject {
         QVERIFY2(marble == nullptr && hole == nullptr, qPrintable(QString::number(cell)));
         continue;
       }
-      const PixelPoint at = CellImagePosition(cell);
-      QCOMPARE(marble->geometry(), QRect(at.x, at.y, 32, 32));
-      QCOMPARE(hole->geometry(), QRect(at.x, at.y, 32, 32));
+      QCOMPARE(marble->geometry(), QRect(CellImagePosition(cell), QSize(32, 32)));
+      QCOMPARE(hole->geometry(), QRect(CellImagePosition(cell), QSize(32, 32)));
       QVERIFY(hole->isVisible());
       QCOMPARE(marble->isVisible(), cell != kCentreCell);
     }
@@ -74,7 +111,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!Marble(10)->isVisible());
     QVERIFY(client()->Dragging());
     QVERIFY(QGuiApplication::overrideCursor() != nullptr);
-    QCOMPARE(window_->game().draggedMarble, 10);
+    QCOMPARE(window_->game().lifted(), CellIndex{10});
 
     QTest::mouseMove(client(), CellMiddle(17));
     QTest::mouseMove(client(), CellMiddle(24));
@@ -86,7 +123,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(CountLabel()->text(), QStringLiteral("31"));
     QCOMPARE(CountLabel()->pos(), QPoint(231, 153));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
-    QCOMPARE(window_->game().draggedMarble, 0);
+    QCOMPARE(window_->game().lifted(), kNoCell);
   }
 
   void dropsEndInAMoveOnlyOnALegalHole_data() {
@@ -104,9 +141,9 @@ class MainWindowTest : public QObject {
     QFETCH(QPoint, target);
     QFETCH(bool, moveMade);
     Drag(CellMiddle(source), target, kBackground);
-    QCOMPARE(window_->game().moveCount, moveMade ? 1 : 0);
+    QCOMPARE(fixture_->MovesMade(), moveMade ? 1 : 0);
     QCOMPARE(Marble(source)->isVisible(), !moveMade);
-    QCOMPARE(window_->game().draggedMarble, 0);
+    QCOMPARE(window_->game().lifted(), kNoCell);
   }
 
   void releaseOutsideTheShapeKeepsTheMarbleUntilAMoveOverTheBackground() {
@@ -119,7 +156,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!Marble(10)->isVisible());
     QTest::mouseMove(client(), kBackground);
     QVERIFY(Marble(10)->isVisible());
-    QCOMPARE(window_->game().draggedMarble, 0);
+    QCOMPARE(window_->game().lifted(), kNoCell);
   }
 
   void rightClickOpensTheMenuInItsStartState() {
@@ -169,6 +206,69 @@ class MainWindowTest : public QObject {
     QCOMPARE(platform_->endProgramCalls, 1);
   }
 
+  // The mask is the shape chosen last, whatever came before; choosing a shape moves nothing.
+  void theMaskFollowsTheShapeChosen_data() {
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<bool>("cross");
+    QTest::newRow("cross") << QStringList{"mnuCross"} << true;
+    QTest::newRow("cross twice") << QStringList{"mnuCross", "mnuCross"} << true;
+    QTest::newRow("cross, then round") << QStringList{"mnuCross", "mnuRound"} << false;
+    QTest::newRow("round at the start") << QStringList{"mnuRound"} << false;
+    QTest::newRow("cross, round, round")
+        << QStringList{"mnuCross", "mnuRound", "mnuRound"} << false;
+    QTest::newRow("round, cross, cross") << QStringList{"mnuRound", "mnuCross", "mnuCross"} << true;
+  }
+  void theMaskFollowsTheShapeChosen() {
+    QFETCH(QStringList, choices);
+    QFETCH(bool, cross);
+    const QPoint before = window_->pos();
+    for (const QString& name : choices) {
+      QVERIFY(fixture_->Choose(qPrintable(name)));
+    }
+    QCOMPARE(window_->mask(), ToQRegion(cross ? CrossRegion() : RoundRegion()));
+    QMenu* menu = OpenMenu();
+    QCOMPARE(Action(menu, "mnuCross")->isChecked(), cross);
+    QCOMPARE(Action(menu, "mnuRound")->isChecked(), !cross);
+    QCOMPARE(window_->pos(), before);
+  }
+
+  // Points of the window, from its outer top-left corner, that each shape shows or cuts away.
+  void theShapesShowTheBoardAndCutTheCorners_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inCircle");
+    QTest::addColumn<bool>("inCross");
+    QTest::newRow("between the bars, inside the circle") << QPoint(100, 100) << true << false;
+    QTest::newRow("left bar") << QPoint(50, 200) << true << true;
+    QTest::newRow("left of the left bar") << QPoint(40, 237) << true << false;
+    QTest::newRow("above both") << QPoint(243, 20) << false << false;
+    QTest::newRow("middle") << QPoint(243, 237) << true << true;
+    QTest::newRow("window corner") << QPoint(2, 2) << false << false;
+  }
+  void theShapesShowTheBoardAndCutTheCorners() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, inCircle);
+    QFETCH(bool, inCross);
+    QCOMPARE(window_->mask().contains(point), inCircle);
+    QVERIFY(fixture_->Choose("mnuCross"));
+    QCOMPARE(window_->mask().contains(point), inCross);
+  }
+
+  // Both shapes leave every cell image whole, so the whole board can be seen and played.
+  void bothShapesShowEveryCellImageWhole() {
+    for (const char* shape : {"mnuRound", "mnuCross"}) {
+      QVERIFY(fixture_->Choose(shape));
+      const QRegion mask = window_->mask();
+      for (int cell = 1; cell <= kHighestCell; ++cell) {
+        if (!IsPlayable(cell)) {
+          continue;
+        }
+        const QRect image = Marble(cell)->geometry().translated(client()->pos());
+        QVERIFY2(mask.intersected(image) == QRegion(image),
+                 qPrintable(QStringLiteral("%1, cell %2").arg(shape).arg(cell)));
+      }
+    }
+  }
+
   // Button and Shift as the background's mouse-down receives them.
   void mouseShortcuts_data() {
     QTest::addColumn<Qt::MouseButton>("button");
@@ -202,14 +302,14 @@ class MainWindowTest : public QObject {
     Drag(CellMiddle(10), CellMiddle(24), kBackground);
     Drag(CellMiddle(19), CellMiddle(17), kBackground);
     QTest::mouseClick(client(), Qt::LeftButton, Qt::ControlModifier, kBackground);
-    QCOMPARE(window_->game().moveCount, 1);
+    QCOMPARE(fixture_->MovesMade(), 1);
 
     const QPoint before = window_->pos();
     QTest::mousePress(client(), button, modifiers, kBackground);
     QTest::mouseMove(client(), kBackground + QPoint(10, 4));
     QTest::mouseRelease(client(), button, modifiers, kBackground + QPoint(10, 4));
 
-    QCOMPARE(window_->game().moveCount, moveCountAfter);
+    QCOMPARE(fixture_->MovesMade(), moveCountAfter);
     QCOMPARE(window_->pos(), moves ? before + QPoint(10, 4) : before);
     QMenu* popup = window_->menuView().Menu();
     QCOMPARE(popup != nullptr && popup->isVisible(), menu);

@@ -39,7 +39,7 @@ class ModesTest : public QObject {
     QVERIFY(!f().MenuAction("mnuUndo")->isEnabled());
     QVERIFY(!f().MenuAction("mnuRedo")->isEnabled());
     f().Click(Qt::LeftButton, kBackground, Qt::ControlModifier);
-    QCOMPARE(f().game().moveCount, 31);
+    QCOMPARE(f().MovesMade(), 31);
     QCOMPARE(f().MarblesShown(), 1);
 
     Tick(2);
@@ -52,7 +52,7 @@ class ModesTest : public QObject {
     QVERIFY(!f().window().demoTimer().isActive());
     QVERIFY(f().MenuAction("mnuCustom")->isEnabled());
     f().Drag(CellMiddle(10), CellMiddle(24));
-    QCOMPARE(f().game().moveCount, 1);
+    QCOMPARE(f().MovesMade(), 1);
   }
 
   // A second start waits a whole interval for its first move, as the first start does.
@@ -124,8 +124,9 @@ class ModesTest : public QObject {
     f().Drag(CellMiddle(3), CellMiddle(17));
     QCOMPARE(f().MarblesShown(), 1);
     QVERIFY(f().Marble(17)->isVisible());
+    // The count stays hidden after a setup until the next new game; it is the board's own.
     QVERIFY(!f().CountLabel()->isVisible());
-    QCOMPARE(f().CountLabel()->text(), QStringLiteral("31"));  // the count is not recounted
+    QCOMPARE(f().CountLabel()->text(), QStringLiteral("1"));
 
     f().Click(Qt::LeftButton, kBackground, Qt::ControlModifier);
     QCOMPARE(f().MarblesShown(), 2);

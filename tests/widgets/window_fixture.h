@@ -9,23 +9,17 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "client_points.h"
 #include "main_window/client_area.h"
 #include "main_window/game_menu_view.h"
 #include "main_window/main_window.h"
 #include "test_platform.h"
 
-inline QPoint CellMiddle(int cell) {
-  const PixelPoint corner = CellImagePosition(cell);
-  return {corner.x + 16, corner.y + 16};
-}
-
-// A point of the sky between the cells, inside both shapes.
-inline const QPoint kBackground(215, 185);
-
 class WindowFixture {
  public:
-  WindowFixture() {
-    auto platform = std::make_unique<TestPlatform>();
+  // The platform may come set up, for what the window reads while it is built.
+  explicit WindowFixture(
+      std::unique_ptr<TestPlatform> platform = std::make_unique<TestPlatform>()) {
     platform_ = platform.get();
     window_ = std::make_unique<MainWindow>(std::move(platform));
     window_->show();
@@ -40,6 +34,8 @@ class WindowFixture {
   Game& game() const { return window_->game(); }
   TestPlatform& platform() const { return *platform_; }
   ClientArea* client() const { return window_->clientArea(); }
+  // Moves in force in the line of play.
+  int MovesMade() const { return game().history().MovesMade(); }
 
   QWidget* Image(const QString& name) const { return client()->findChild<QWidget*>(name); }
   QWidget* Marble(int cell) const { return Image(QStringLiteral("imgMarble%1").arg(cell)); }
