@@ -1,52 +1,21 @@
-// Custom setup: emptying the board, placing and removing marbles, and playing on.
-#include "modes/custom_setup.h"
+// Custom setup: emptying the board, placing and removing marbles by clicks, and playing on from
+// the composed position.
+#include <string>
+
 #include "game_fixture.h"
-#include "main_window/background_mouse.h"
-#include "main_window/mouse_router.h"
-#include "rules/undo_redo.h"
 
 namespace {
 
-PixelPoint Centre(CellIndex cell) {
-  const PixelPoint corner = CellImagePosition(cell);
-  return {corner.x + 16, corner.y + 16};
-}
-
-void Click(MouseRouter& router, CellIndex cell, std::int16_t button) {
-  router.Press({Centre(cell), true, button, 0, false, {}});
-  router.Release({Centre(cell), true, button, 0, false, {}});
-}
-
-class CustomSetupTest : public LoadedGame {
- protected:
-  void ExpectDragMode(DragMode mode) {
-    for (const CellImage& marble : game.imgMarble) {
-      if (marble.exists) {
-        EXPECT_EQ(marble.dragMode, mode);
-      }
-    }
-  }
-
-  MouseRouter router{game};
-};
+using CustomSetupTest = PlayTest;
 
 TEST_F(CustomSetupTest, StartingEmptiesTheBoardAndHidesTheCount) {
-  DragToHole(game, 10, 24);
-  Choose(MenuEntryId::Custom);
+  DragToHole(10, 24);
+  EXPECT_EQ(ChooseEntry(MenuEntryId::Custom), Effects{});
 
-  EXPECT_TRUE(ShownMarbles(game).empty());
-  for (CellIndex cell : PlayableCells()) {
-    EXPECT_TRUE(game.imgHole[cell].visible) << cell;
-  }
-  EXPECT_FALSE(game.lblMarblesLeft.visible);
-  EXPECT_FALSE(game.Entry(MenuEntryId::Undo).enabled);
-  EXPECT_FALSE(game.Entry(MenuEntryId::Redo).enabled);
-  EXPECT_EQ(game.Entry(MenuEntryId::Custom).caption, "定制完毕(&C)");
-  EXPECT_TRUE(game.customizing);
-  EXPECT_EQ(game.marblesLeft, 32);
-  EXPECT_EQ(game.moveCount, 0);
-  EXPECT_EQ(game.moveHistory.Entry(1), RecordedMove{});
-  ExpectDragMode(DragMode::Manual);
+  EXPECT_EQ(Snap(game), (Snapshot{Position::Empty(), 0, 0, 0, kCentreCell, false, false, false}));
+  EXPECT_EQ(game.mode(), Mode::CustomSetup);
+  EXPECT_FALSE(game.MarblesDraggable());
+  EXPECT_EQ(StateOf(game, MenuEntryId::Custom).caption, "定制完毕(&C)");
 }
 
 struct EditPress {
@@ -57,34 +26,34 @@ struct EditPress {
   bool marbleAfter;
 };
 
-class EditPressTest : public CustomSetupTest, public ::testing::WithParamInterface<EditPress> {};
+class EditPressTest : public PlayTest, public ::testing::WithParamInterface<EditPress> {};
 
 TEST_P(EditPressTest, OnlyLeftOnAHoleAndRightOnAMarbleEditWhileEditing) {
   const EditPress& c = GetParam();
   TurnSoundOn();
   if (c.editing) {
-    Choose(MenuEntryId::Custom);
-    HoleMouseDown(game, 3, kLeftButton);
+    ChooseEntry(MenuEntryId::Custom);
+    mouse.Click(On(3), kLeftButton);
   } else {
-    DragToHole(game, 10, 24);
+    DragToHole(10, 24);
   }
-  ASSERT_TRUE(game.MarbleShown(3));
-  ASSERT_FALSE(game.MarbleShown(10));
-  platform.soundsPlayed.clear();
+  ASSERT_TRUE(game.MarbleShownOn(3));
+  ASSERT_FALSE(game.MarbleShownOn(10));
+  const Desktop desktopBefore = desktop;
   Snapshot expected = Snap(game);
   const CellIndex cell = c.onMarble ? 3 : 10;
   if (c.marbleAfter) {
-    expected.marbles.insert(cell);
+    expected.shown.Place(cell);
   } else {
-    expected.marbles.erase(cell);
+    expected.shown.Remove(cell);
   }
+  expected.marblesLeft = expected.shown.MarbleCount();
 
-  Click(router, cell, c.button);
+  EXPECT_EQ(mouse.Click(On(cell), c.button), Effects{});
 
   EXPECT_EQ(Snap(game), expected);
-  EXPECT_TRUE(platform.soundsPlayed.empty());
-  EXPECT_EQ(game.moveHistory.Entry(game.moveCount + 1), RecordedMove{});
-  EXPECT_FALSE(game.movingWindow);
+  EXPECT_EQ(desktop, desktopBefore);
+  EXPECT_FALSE(mouse.input.MovingWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,98 +68,110 @@ INSTANTIATE_TEST_SUITE_P(
                       EditPress{"playing_right_on_marble", false, true, 2, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// The composed position is played under the ordinary rule, with the count carried on from 32
-// and Undo going back to the composed position and no further.
+// The composed position is played under the ordinary rule, the count hidden until the next new
+// game, and Undo goes back to the composed position and no further.
 TEST_F(CustomSetupTest, PlayOnFromTheComposedPosition) {
-  Choose(MenuEntryId::Custom);
+  ChooseEntry(MenuEntryId::Custom);
   for (CellIndex cell : {10, 17, 31}) {
-    Click(router, cell, kLeftButton);
+    mouse.Click(On(cell), kLeftButton);
   }
-  Choose(MenuEntryId::Custom);  // done
+  ChooseEntry(MenuEntryId::Custom);  // done
 
-  EXPECT_EQ(game.Entry(MenuEntryId::Custom).caption, "定制(&C)");
-  EXPECT_FALSE(game.customizing);
-  ExpectDragMode(DragMode::Automatic);
-  EXPECT_FALSE(game.lblMarblesLeft.visible);
-  EXPECT_EQ(game.marblesLeft, 32);  // not recounted
+  EXPECT_EQ(game.mode(), Mode::Playing);
+  EXPECT_TRUE(game.MarblesDraggable());
+  EXPECT_EQ(StateOf(game, MenuEntryId::Custom).caption, "定制(&C)");
   const Snapshot composed = Snap(game);
-  EXPECT_EQ(composed.marbles, (CellSet{10, 17, 31}));
+  EXPECT_EQ(composed, (Snapshot{Picture({
+                                    "  ...  ",
+                                    "  .o.  ",
+                                    "...o...",
+                                    ".......",
+                                    "...o...",
+                                    "  ...  ",
+                                    "  ...  ",
+                                }),
+                                3, 0, 0, kCentreCell, false, false, false}));
 
-  Click(router, 24, kLeftButton);  // no longer places a marble
+  mouse.Click(On(24), kLeftButton);  // no longer places a marble
   EXPECT_EQ(Snap(game), composed);
 
-  router.Press({Centre(10), true, kLeftButton, 0, false, {}});
-  router.Release({Centre(24), true, kLeftButton, 0, false, {}});
-  EXPECT_EQ(ShownMarbles(game), (CellSet{24, 31}));
-  EXPECT_EQ(game.marblesLeft, 31);
-  EXPECT_EQ(game.CountCaption(), "31");
-  EXPECT_EQ(game.lblMarblesLeft.position, (PixelPoint{231, 153}));
-  EXPECT_FALSE(game.lblMarblesLeft.visible);  // moves only move it while it is hidden
-  EXPECT_TRUE(game.Entry(MenuEntryId::Undo).enabled);
+  mouse.Drag(10, On(24));
+  // Moves move the hidden count too.
+  EXPECT_EQ(Snap(game), (Snapshot{Picture({
+                                      "  ...  ",
+                                      "  ...  ",
+                                      ".......",
+                                      "...o...",
+                                      "...o...",
+                                      "  ...  ",
+                                      "  ...  ",
+                                  }),
+                                  2, 1, 1, 17, false, true, false}));
 
-  Choose(MenuEntryId::Undo);
-  EXPECT_EQ(ShownMarbles(game), composed.marbles);
-  EXPECT_EQ(game.marblesLeft, 32);
-  EXPECT_FALSE(game.Entry(MenuEntryId::Undo).enabled);
+  ChooseEntry(MenuEntryId::Undo);
+  EXPECT_EQ(Shown(game), composed.shown);
+  EXPECT_EQ(game.MarblesLeft(), 3);
+  EXPECT_FALSE(game.CanUndo());
   const Snapshot undone = Snap(game);
-  FormMouseDown(game, kLeftButton, kCtrlKey, {});
+  mouse.Click(kSky, kLeftButton, kCtrlKey);
   EXPECT_EQ(Snap(game), undone);
 }
 
-class ExtremeSetupTest : public CustomSetupTest, public ::testing::WithParamInterface<bool> {};
+class ExtremeSetupTest : public PlayTest, public ::testing::WithParamInterface<bool> {};
 
 // With no marble, or with every cell filled, no move is possible; drags go nowhere and nothing
 // else happens.
 TEST_P(ExtremeSetupTest, LeavesABoardWithoutMoves) {
   const bool full = GetParam();
-  Choose(MenuEntryId::Custom);
+  ChooseEntry(MenuEntryId::Custom);
   if (full) {
-    for (CellIndex cell : PlayableCells()) {
-      Click(router, cell, kLeftButton);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (IsPlayable(cell)) {
+        mouse.Click(On(static_cast<CellIndex>(cell)), kLeftButton);
+      }
     }
   }
-  Choose(MenuEntryId::Custom);
+  ChooseEntry(MenuEntryId::Custom);
   const Snapshot composed = Snap(game);
-  EXPECT_EQ(composed.marbles, full ? PlayableCells() : CellSet{});
-  EXPECT_TRUE(LegalJumps(game).empty());
+  EXPECT_EQ(composed.shown, full ? FullPicture() : Position::Empty());
+  EXPECT_EQ(game.MarblesLeft(), full ? 33 : 0);
+  EXPECT_TRUE(LegalJumps(game.board()).empty());
 
-  router.Press({Centre(10), true, kLeftButton, 0, false, {}});
-  EXPECT_EQ(router.Dragging(), full);
-  router.Release({Centre(24), true, kLeftButton, 0, false, {}});
+  mouse.Press(On(10), kLeftButton);
+  EXPECT_EQ(mouse.input.Dragging(), full);
+  mouse.Move(On(24));
+  mouse.Release(On(24), kLeftButton);
   EXPECT_EQ(Snap(game), composed);
-  EXPECT_EQ(game.draggedMarble, kNoCell);
-  EXPECT_EQ(platform.gameMenuOpenings + platform.endProgramCalls, 0);
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_EQ(desktop, Desktop{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ExtremeSetupTest, ::testing::Bool(),
                          [](const auto& testCase) { return testCase.param ? "full" : "empty"; });
 
 TEST_F(CustomSetupTest, NewGameDuringEditingDiscardsTheComposedPosition) {
-  Choose(MenuEntryId::Custom);
-  Click(router, 24, kLeftButton);
-  Click(router, 10, kLeftButton);
-  Choose(MenuEntryId::NewGame);
+  ChooseEntry(MenuEntryId::Custom);
+  mouse.Click(On(24), kLeftButton);
+  mouse.Click(On(10), kLeftButton);
+  ChooseEntry(MenuEntryId::NewGame);
 
-  EXPECT_EQ(Snap(game), (Snapshot{StartPosition(), 32, 0, kLabelOnCentre, true, false, false}));
-  EXPECT_EQ(game.CountCaption(), "32");
-  EXPECT_EQ(game.Entry(MenuEntryId::Custom).caption, "定制(&C)");
-  EXPECT_FALSE(game.customizing);
-  ExpectDragMode(DragMode::Automatic);
+  EXPECT_EQ(Snap(game), NewGameSnapshot());
+  EXPECT_EQ(game.mode(), Mode::Playing);
+  EXPECT_TRUE(game.MarblesDraggable());
+  EXPECT_EQ(StateOf(game, MenuEntryId::Custom).caption, "定制(&C)");
 
-  Click(router, 24, kLeftButton);  // the empty centre
-  EXPECT_FALSE(game.MarbleShown(24));
-  Click(router, 3, kRightButton);
-  EXPECT_TRUE(game.MarbleShown(3));
+  mouse.Click(On(24), kLeftButton);  // the empty centre
+  EXPECT_FALSE(game.MarbleShownOn(24));
+  mouse.Click(On(3), kRightButton);
+  EXPECT_TRUE(game.MarbleShownOn(3));
 }
 
 TEST_F(CustomSetupTest, NewGameAfterAFinishedSetupShowsTheCountAgain) {
-  Choose(MenuEntryId::Custom);
-  Choose(MenuEntryId::Custom);
-  ASSERT_FALSE(game.lblMarblesLeft.visible);
-  Choose(MenuEntryId::NewGame);
-  EXPECT_TRUE(game.lblMarblesLeft.visible);
-  EXPECT_EQ(game.CountCaption(), "32");
-  EXPECT_EQ(game.lblMarblesLeft.position, kLabelOnCentre);
+  ChooseEntry(MenuEntryId::Custom);
+  ChooseEntry(MenuEntryId::Custom);
+  ASSERT_FALSE(game.countShown());
+  ChooseEntry(MenuEntryId::NewGame);
+  EXPECT_EQ(Snap(game), NewGameSnapshot());
 }
 
 }  // namespace

@@ -1,139 +1,180 @@
-// A freshly loaded game on a recording desktop, and small readers of the board that the tests
-// share.
+// A new game, a desktop that carries out and counts what the game asks of it, and a mouse over the
+// window; and small readers of the game that the tests share.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
-#include <set>
-#include <utility>
-#include <vector>
 
-#include "fake_platform.h"
-#include "main_window/drag_steps.h"
-#include "main_window/form_load.h"
-#include "modes/menu_commands.h"
-#include "rules/game.h"
-#include "rules/jump.h"
+#include "board_picture.h"
+#include "own_rules.h"
+#include "play/game.h"
+#include "play/menu.h"
+#include "play/pointer_input.h"
 
-using CellSet = std::set<CellIndex>;
-
-// The count label's place on the centre cell, whose image stands at (224, 194).
-constexpr PixelPoint kLabelOnCentre{231, 203};
-
-inline CellSet PlayableCells() {
-  CellSet cells;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (IsPlayable(cell)) {
-      cells.insert(static_cast<CellIndex>(cell));
-    }
-  }
-  return cells;
+// The cells that show a marble: the position without the marble lifted by a drag.
+inline Position Shown(const Game& game) {
+  Position shown = game.board();
+  shown.Remove(game.lifted());
+  return shown;
 }
 
-inline CellSet StartPosition() {
-  CellSet cells = PlayableCells();
-  cells.erase(kCentreCell);
-  return cells;
-}
-
-// Every cell whose marble image is shown, the template element 0 included if it were.
-inline CellSet ShownMarbles(const Game& game) {
-  CellSet cells;
-  for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (game.MarbleShown(cell)) {
-      cells.insert(cell);
-    }
-  }
-  return cells;
-}
-
-inline void ShowOnly(Game& game, const CellSet& marbles) {
-  for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    game.SetMarbleShown(cell, marbles.contains(cell));
-  }
-}
-
-// What a player sees and what undo and redo act on.
+// What a player sees of the game and what undo and redo act on.
 struct Snapshot {
-  CellSet marbles;
+  Position shown;
   int marblesLeft = 0;
-  int moveCount = 0;
-  PixelPoint label;
-  bool labelShown = false;
-  bool undoEnabled = false;
-  bool redoEnabled = false;
+  int movesMade = 0;
+  int lineLength = 0;
+  CellIndex countLabelCell = kNoCell;
+  bool countShown = false;
+  bool canUndo = false;
+  bool canRedo = false;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-inline Snapshot Snap(Game& game) {
-  return {ShownMarbles(game),
-          game.marblesLeft,
-          game.moveCount,
-          game.lblMarblesLeft.position,
-          game.lblMarblesLeft.visible,
-          game.Entry(MenuEntryId::Undo).enabled,
-          game.Entry(MenuEntryId::Redo).enabled};
+inline Snapshot Snap(const Game& game) {
+  return {Shown(game),
+          game.MarblesLeft(),
+          game.history().MovesMade(),
+          game.history().Length(),
+          game.countLabelCell(),
+          game.countShown(),
+          game.CanUndo(),
+          game.CanRedo()};
 }
 
-inline std::ostream& operator<<(std::ostream& out, const PixelPoint& point) {
-  return out << "(" << point.x << ", " << point.y << ")";
+// A new game: the start, 32 marbles, no line of play, the count shown on the centre.
+inline Snapshot NewGameSnapshot() {
+  return {StartPicture(), 32, 0, 0, kCentreCell, true, false, false};
 }
 
 inline void PrintTo(const Snapshot& snap, std::ostream* out) {
-  *out << "{marbles";
-  for (CellIndex cell : snap.marbles) {
-    *out << " " << cell;
+  *out << Drawing(snap.shown) << "\nleft " << snap.marblesLeft << ", moves " << snap.movesMade
+       << " of " << snap.lineLength << ", label on " << snap.countLabelCell
+       << (snap.countShown ? " shown" : " hidden") << ", undo " << snap.canUndo << ", redo "
+       << snap.canRedo;
+}
+
+inline void PrintTo(const Effects& effects, std::ostream* out) {
+  *out << "{sounds " << effects.sounds << (effects.openMenu ? ", menu" : "")
+       << (effects.openAbout ? ", about" : "") << (effects.endProgram ? ", end" : "");
+  if (effects.moveWindowTo) {
+    *out << ", window to (" << effects.moveWindowTo->x << ", " << effects.moveWindowTo->y << ")";
   }
-  *out << "; left " << snap.marblesLeft << "; moves " << snap.moveCount << "; label " << snap.label
-       << (snap.labelShown ? " shown" : " hidden") << "; undo " << snap.undoEnabled << "; redo "
-       << snap.redoEnabled << "}";
+  *out << "}";
 }
 
-// A player's drag of the marble on from, released over the hole of to.
-inline void DragToHole(Game& game, CellIndex from, CellIndex to) {
-  MarbleDragOver(game, from);
-  HoleDragDrop(game, to, from);
-}
+// Carries out what the game asks, as the window does, and counts it.
+struct Desktop {
+  ScreenPoint window{252, 124};  // the window's top-left corner; anyone may move it
+  int sounds = 0;
+  int menus = 0;
+  int abouts = 0;
+  int ends = 0;
+  int windowMoves = 0;
 
-// The jumps the rule allows on the shown position: a marble, a marble next to it in a line and an
-// empty playable cell beyond.
-inline std::vector<std::pair<CellIndex, CellIndex>> LegalJumps(const Game& game) {
-  std::vector<std::pair<CellIndex, CellIndex>> jumps;
-  constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (int from = 0; from <= kHighestCell; ++from) {
-    if (!IsPlayable(from) || !game.MarbleShown(from)) {
-      continue;
+  Effects CarryOut(const Effects& effects) {
+    sounds += effects.sounds;
+    menus += effects.openMenu ? 1 : 0;
+    abouts += effects.openAbout ? 1 : 0;
+    ends += effects.endProgram ? 1 : 0;
+    if (effects.moveWindowTo) {
+      window = *effects.moveWindowTo;
+      ++windowMoves;
     }
-    for (const auto& step : kSteps) {
-      const int row = CellRow(from) + 2 * step[0];
-      const int column = CellColumn(from) + 2 * step[1];
-      if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize) {
-        continue;
-      }
-      const int to = CellAt(row, column);
-      const int over = CellAt(CellRow(from) + step[0], CellColumn(from) + step[1]);
-      if (IsPlayable(to) && !game.MarbleShown(to) && game.MarbleShown(over)) {
-        jumps.emplace_back(static_cast<CellIndex>(from), static_cast<CellIndex>(to));
-      }
-    }
+    return effects;
   }
-  return jumps;
+  friend bool operator==(const Desktop&, const Desktop&) = default;
+};
+
+// Where the pointer is: over a cell's image or the sky of the window, or where the window does
+// not get the mouse.
+struct Spot {
+  CellIndex cell = kNoCell;
+  bool overWindow = true;
+};
+constexpr Spot On(CellIndex cell) {
+  return {cell, true};
 }
+// Over a cell's image, with another program's window in front of ours.
+constexpr Spot Covered(CellIndex cell) {
+  return {cell, false};
+}
+constexpr Spot kSky{kNoCell, true};
+constexpr Spot kOutside{kNoCell, false};
 
-// A game after the main window's load step.
-class LoadedGame : public ::testing::Test {
- protected:
-  LoadedGame() { FormLoad(game); }
+// The mouse over the window: it knows which buttons are held, where the pointer is on the screen,
+// and hands what the game asks to the desktop.
+class Mouse {
+ public:
+  Mouse(Game& game, Desktop& desktop) : input(game), desktop_(desktop) {}
 
-  void Choose(MenuEntryId id) { ChooseMenuEntry(game, id); }
+  Effects Press(Spot at, std::int16_t button, std::int16_t shift = 0) {
+    const PointerEvent event{at.cell, at.overWindow,  button, shift, (held_ & ~button) != 0,
+                             cursor,  desktop_.window};
+    held_ |= button;
+    return desktop_.CarryOut(input.Press(event));
+  }
+  Effects Release(Spot at, std::int16_t button) {
+    held_ &= ~button;
+    const PointerEvent event{at.cell, at.overWindow, button, 0, held_ != 0, cursor, {}};
+    return desktop_.CarryOut(input.Release(event));
+  }
+  Effects Move(Spot at) {
+    const PointerEvent event{at.cell, at.overWindow, 0, 0, held_ != 0, cursor, {}};
+    return desktop_.CarryOut(input.Move(event));
+  }
+  // Moves the pointer on the screen from where it stands; it then lies over the given spot.
+  Effects MoveBy(int dx, int dy, Spot at) {
+    cursor.x += dx;
+    cursor.y += dy;
+    return Move(at);
+  }
+  Effects Click(Spot at, std::int16_t button, std::int16_t shift = 0) {
+    Effects effects = Press(at, button, shift);
+    effects += Release(at, button);
+    return effects;
+  }
+  // A left-button drag from a cell, over the spot and released there.
+  Effects Drag(CellIndex from, Spot to) {
+    Effects effects = Press(On(from), kLeftButton);
+    effects += Move(to);
+    effects += Release(to, kLeftButton);
+    return effects;
+  }
+  // A popup menu took the mouse, and with it the releases of the buttons held.
+  void PopupTakesTheReleases() { held_ = 0; }
+  // A button pressed where the window does not get the mouse, and held.
+  void HoldFromElsewhere(std::int16_t button) { held_ |= button; }
+
+  PointerInput input;
+  ScreenPoint cursor{500, 400};
+
+ private:
+  Desktop& desktop_;
+  int held_ = 0;
+};
+
+// A new game, as the program starts it. Cases given as tables reach its members from outside.
+class PlayTest : public ::testing::Test {
+ public:
+  Effects ChooseEntry(MenuEntryId id) { return desktop.CarryOut(Choose(game, id)); }
+  // The game's own drag: the marble lifted, then dropped on the hole.
+  Effects DragToHole(CellIndex from, CellIndex to) {
+    game.Lift(from);
+    return desktop.CarryOut(game.DropOnHole(to));
+  }
+  Effects Undo() { return desktop.CarryOut(game.Undo()); }
+  Effects Redo() { return desktop.CarryOut(game.Redo()); }
+  Effects Tick() { return desktop.CarryOut(game.DemoTick()); }
   void TurnSoundOn() {
-    if (!game.Entry(MenuEntryId::Sound).checked) {
-      Choose(MenuEntryId::Sound);
+    if (!game.soundOn()) {
+      ChooseEntry(MenuEntryId::Sound);
     }
   }
-  std::string DropWavPath() const { return platform.appPath + "/Drop.wav"; }
 
-  FakePlatform platform;
-  Game game{platform};
+  Game game;
+  Desktop desktop;
+  Mouse mouse{game, desktop};
 };

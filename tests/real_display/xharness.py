@@ -262,6 +262,10 @@ class Session:
             "LANG": "C.UTF-8",
             "DISPLAY": self.display,
             "QT_QPA_PLATFORM": "xcb",
+            # A desktop session has its session bus. This X server has none, and without this
+            # the D-Bus library would start one of its own for the program (dbus-launch) and
+            # leave it running.
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:",
         }
         # A sanitizer build reads its options (the leak suppressions) from the environment.
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):

@@ -1,0 +1,199 @@
+// The game as the program starts it, a marble's drag through the game (lifted, then dropped on a
+// hole), the move sound, and New game from any state.
+#include <random>
+#include <string>
+
+#include "game_fixture.h"
+#include "play/demonstration_script.h"
+
+namespace {
+
+using GameTest = PlayTest;
+
+TEST_F(GameTest, StartsANewGameOnTheRoundWindowWithTheSoundOff) {
+  EXPECT_EQ(Snap(game), NewGameSnapshot());
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    EXPECT_EQ(game.MarbleShownOn(cell), IsPlayable(cell) && cell != kCentreCell) << cell;
+  }
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_EQ(game.mode(), Mode::Playing);
+  EXPECT_TRUE(game.MarblesDraggable());
+  EXPECT_FALSE(game.soundOn());
+  EXPECT_EQ(game.shape(), WindowShape::Round);
+  EXPECT_EQ(game.demoTick(), 0);
+  EXPECT_EQ(game.demoStarts(), 0);
+  EXPECT_FALSE(mouse.input.Dragging());
+  EXPECT_FALSE(mouse.input.MovingWindow());
+}
+
+TEST_F(GameTest, FirstMoveTenOverSeventeenIntoTheCentre) {
+  EXPECT_EQ(DragToHole(10, 24), Effects{});  // the sound starts off
+
+  EXPECT_EQ(Snap(game), (Snapshot{AfterFirstMovePicture(), 31, 1, 1, 17, true, true, false}));
+  EXPECT_EQ(game.history().At(1), (Move{10, 24}));
+  EXPECT_EQ(game.lifted(), kNoCell);
+}
+
+TEST_F(GameTest, ALiftedMarbleShowsItsHoleAndStaysInThePosition) {
+  game.Lift(10);
+  EXPECT_EQ(game.lifted(), 10);
+  EXPECT_FALSE(game.MarbleShownOn(10));
+  EXPECT_TRUE(game.board().HasMarble(10));
+  EXPECT_EQ(game.MarblesLeft(), 32);
+
+  game.PutLiftedBack();
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_EQ(Snap(game), NewGameSnapshot());
+
+  // Only a marble can be lifted.
+  for (CellIndex cell : {kCentreCell, kNoCell, CellIndex{1}}) {
+    game.Lift(cell);
+    EXPECT_EQ(game.lifted(), kNoCell) << cell;
+  }
+}
+
+struct RefusedDrop {
+  const char* name;
+  CellIndex lift;
+  bool putBack;  // the marble goes back before the drop
+  CellIndex target;
+};
+
+class RefusedDropTest : public PlayTest, public ::testing::WithParamInterface<RefusedDrop> {};
+
+// The game checks the move again at the drop, whatever asked for it. Each case follows the move
+// 10 -> 24; a refused drop puts the marble back and changes nothing else, not even with the sound
+// on.
+TEST_P(RefusedDropTest, PutsTheMarbleBackAndChangesNothingElse) {
+  const RefusedDrop& c = GetParam();
+  DragToHole(10, 24);
+  TurnSoundOn();
+  const Snapshot before = Snap(game);
+
+  game.Lift(c.lift);
+  if (c.putBack) {
+    game.PutLiftedBack();
+  }
+  EXPECT_EQ(game.DropOnHole(c.target), Effects{});
+
+  EXPECT_EQ(Snap(game), before);
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_EQ(game.history().At(1), (Move{10, 24}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, RefusedDropTest,
+                         ::testing::Values(RefusedDrop{"on_its_own_hole", 3, false, 3},
+                                           RefusedDrop{"over_an_empty_hole", 3, false, 17},
+                                           RefusedDrop{"into_a_full_hole", 2, false, 16},
+                                           RefusedDrop{"on_a_corner", 21, false, 7},
+                                           RefusedDrop{"with_nothing_lifted", kNoCell, false, 17},
+                                           RefusedDrop{"an_empty_cell_lifted", 10, false, 24},
+                                           RefusedDrop{"after_the_marble_went_back", 31, true, 17}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GameTest, TheSoundSettingOnlyDecidesWhetherAMoveAsksForTheSound) {
+  EXPECT_EQ(DragToHole(10, 24).sounds, 0);
+  const Snapshot silent = Snap(game);
+
+  ChooseEntry(MenuEntryId::NewGame);
+  TurnSoundOn();
+  EXPECT_EQ(DragToHole(10, 24), Effects::Sounds(1));
+  EXPECT_EQ(Snap(game), silent);
+}
+
+TEST_F(GameTest, ThirtyOneMovesLeaveOneMarbleOnTheCentre) {
+  for (const Move& move : kDemoScript) {
+    const int before = game.history().MovesMade();
+    DragToHole(move.from, move.to);
+    ASSERT_EQ(game.history().MovesMade(), before + 1) << move.from << " -> " << move.to;
+  }
+  EXPECT_EQ(Snap(game), (Snapshot{SolvedPicture(), 1, 31, 31, 31, true, true, false}));
+  EXPECT_TRUE(LegalJumps(game.board()).empty());
+  EXPECT_EQ(desktop, Desktop{});  // the end of a game asks nothing of the desktop
+  EXPECT_EQ(game.mode(), Mode::Playing);
+}
+
+// New game restores the starting position and the line of play from any state that play can
+// reach, ends any mode and shows the count again; the sound setting and the shape stay.
+TEST_F(GameTest, NewGameFromAnyStateRestoresTheStartAndKeepsTheSettings) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    for (int step = 0; step < 40; ++step) {
+      switch (random() % 9) {
+        case 0:
+        case 1: {
+          const auto jumps = LegalJumps(game.board());
+          if (!jumps.empty()) {
+            const Move move = jumps[random() % jumps.size()];
+            DragToHole(move.from, move.to);
+          }
+          break;
+        }
+        case 2:
+          Undo();
+          break;
+        case 3:
+          Redo();
+          break;
+        case 4:
+          game.StartCustomSetup();
+          for (int i = 0; i < 10; ++i) {
+            game.PlaceMarble(static_cast<CellIndex>(random() % kCellCount));
+          }
+          if (random() % 2 == 0) {
+            game.EndCustomSetup();
+          }
+          break;
+        case 5:
+          game.StartDemonstration();
+          for (unsigned i = random() % 40; i > 0; --i) {
+            Tick();
+          }
+          break;
+        case 6:
+          game.ToggleSound();
+          break;
+        case 7:
+          game.SetShape(random() % 2 == 0 ? WindowShape::Round : WindowShape::Cross);
+          break;
+        default:
+          game.Lift(static_cast<CellIndex>(random() % kCellCount));
+          break;
+      }
+    }
+    const bool sound = game.soundOn();
+    const WindowShape shape = game.shape();
+    const int demoStarts = game.demoStarts();
+
+    if (seed % 2 == 0) {
+      game.StartNewGame();
+    } else {
+      ChooseEntry(MenuEntryId::NewGame);
+    }
+
+    EXPECT_EQ(Snap(game), NewGameSnapshot());
+    EXPECT_EQ(game.lifted(), kNoCell);
+    EXPECT_EQ(game.mode(), Mode::Playing);
+    EXPECT_EQ(game.demoTick(), 0);
+    EXPECT_EQ(game.soundOn(), sound);
+    EXPECT_EQ(game.shape(), shape);
+    EXPECT_EQ(game.demoStarts(), demoStarts);
+    if (HasFailure()) {
+      return;
+    }
+  }
+}
+
+TEST_F(GameTest, NewGameEmptiesACentreFilledInCustomSetup) {
+  ChooseEntry(MenuEntryId::Custom);
+  mouse.Click(On(kCentreCell), kLeftButton);
+  mouse.Click(On(10), kLeftButton);
+  ChooseEntry(MenuEntryId::Custom);
+  ASSERT_TRUE(game.MarbleShownOn(kCentreCell));
+
+  ChooseEntry(MenuEntryId::NewGame);
+  EXPECT_EQ(Snap(game), NewGameSnapshot());
+}
+
+}  // namespace
