@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
   {
     MainWindow window;
     window.show();
+    // The window takes the keyboard at start-up, also where no window manager gives it.
+    window.activateWindow();
     status = QApplication::exec();
   }
   if (SoundPlayer::ThreadAbandoned()) {

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "main_window/board_accessible.h"
 #include "main_window/board_geometry.h"
+#include "main_window/cursor_ring.h"
 #include "main_window/image_widget.h"
 #include "main_window/pictures.h"
 #include "platform/native_window.h"
@@ -87,6 +89,7 @@ void ClientArea::CreateImages() {
   countLabel_->setAlignment(Qt::AlignCenter);
   countLabel_->setEnabled(false);
   countLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  cursorRing_ = new CursorRing(this);
   Render();
 }
 
@@ -98,8 +101,14 @@ void ClientArea::Render() {
   }
   countLabel_->move(CountLabelPositionOn(game_.countLabelCell()));
   countLabel_->setText(QString::number(game_.MarblesLeft()));
+  countLabel_->setAccessibleName(QStringLiteral("剩余弹珠：%1").arg(game_.MarblesLeft()));
   countLabel_->setVisible(game_.countShown());
   countLabel_->raise();
+  cursorRing_->move(CellImagePosition(game_.cursor()) -
+                    QPoint(CursorRing::kMargin, CursorRing::kMargin));
+  cursorRing_->setVisible(game_.cursorShown());
+  cursorRing_->raise();
+  AnnounceBoardChanges(this);
 
   if (input_.Dragging() != dragCursorShown_) {
     dragCursorShown_ = input_.Dragging();

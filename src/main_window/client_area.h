@@ -1,5 +1,5 @@
-// The main window's client area: the sky, the 66 cell images and the count label. It shows the
-// game and turns the mouse into pointer events for the game's input.
+// The main window's client area: the sky, the 66 cell images, the count label and the keyboard
+// cursor's ring. It shows the game and turns the mouse into pointer events for the game's input.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "play/pointer_input.h"
 #include "rules/cell.h"
 
+class CursorRing;
 class Game;
 class ImageWidget;
 class QLabel;
@@ -24,6 +25,8 @@ class ClientArea : public QWidget {
   void Render();
 
   bool Dragging() const { return input_.Dragging(); }
+  const Game& game() const { return game_; }
+  QLabel* countLabel() const { return countLabel_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,5 +44,6 @@ class ClientArea : public QWidget {
   std::array<ImageWidget*, kHighestCell + 1> marbles_{};
   std::array<ImageWidget*, kHighestCell + 1> holes_{};
   QLabel* countLabel_ = nullptr;
+  CursorRing* cursorRing_ = nullptr;
   bool dragCursorShown_ = false;
 };

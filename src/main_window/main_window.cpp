@@ -3,15 +3,19 @@
 #include <cmath>
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "about/about_dialog.h"
 #include "about/app_info.h"
+#include "main_window/board_accessible.h"
+#include "main_window/board_geometry.h"
 #include "main_window/client_area.h"
 #include "main_window/game_menu_view.h"
 #include "main_window/pictures.h"
 #include "main_window/window_shapes.h"
+#include "play/keyboard_input.h"
 
 namespace {
 
@@ -28,10 +32,15 @@ std::unique_ptr<QtPlatform> OrDefault(std::unique_ptr<QtPlatform> platform) {
 MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       platform_(OrDefault(std::move(platform))) {
+  // Before anything asks for the window's accessible interface, which is made once.
+  InstallBoardAccessibility();
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kWindowSize, kWindowSize);
   setWindowIcon(Pictures::Get().globe);
   setWindowTitle(QString::fromUtf8(kAppTitle));
+  setAccessibleName(QString::fromUtf8(kAppTitle));
+  // The window takes the keyboard; nothing in it takes the focus from it.
+  setFocusPolicy(Qt::StrongFocus);
   platform_->Attach(this);
   CentreOnScreen();
 
@@ -66,7 +75,11 @@ void MainWindow::Handle(const Effects& effects) {
   }
   Render();
   if (effects.openMenu) {
-    menuView_->Popup(QCursor::pos());
+    // Opened from the keyboard, the menu stands on the cursor's cell.
+    menuView_->Popup(effects.menuAtCell != kNoCell
+                         ? client_->mapToGlobal(CellImagePosition(effects.menuAtCell) +
+                                                QPoint(kCellImageSize / 2, kCellImageSize / 2))
+                         : QCursor::pos());
   }
   if (effects.openAbout) {
     OpenAboutDialog(this);
@@ -96,6 +109,52 @@ void MainWindow::Render() {
 
 void MainWindow::OnDemoTimer() {
   Handle(game_.DemoTick());
+}
+
+namespace {
+
+std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = modifiers == Qt::ControlModifier;
+  const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return BoardKey::Left;
+    case Qt::Key_Right:
+      return BoardKey::Right;
+    case Qt::Key_Up:
+      return BoardKey::Up;
+    case Qt::Key_Down:
+      return BoardKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return BoardKey::Activate;
+    case Qt::Key_Escape:
+      return BoardKey::Cancel;
+    case Qt::Key_Z:
+      return ctrl ? std::optional(BoardKey::Undo)
+                  : ctrlShift ? std::optional(BoardKey::Redo) : std::nullopt;
+    case Qt::Key_Y:
+      return ctrl ? std::optional(BoardKey::Redo) : std::nullopt;
+    case Qt::Key_F10:
+      return modifiers == Qt::ShiftModifier ? std::optional(BoardKey::Menu) : std::nullopt;
+    case Qt::Key_Menu:
+      return BoardKey::Menu;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const std::optional<BoardKey> key = BoardKeyOf(*event);
+  if (!key) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Handle(PressKey(game_, *key));
 }
 
 // The border and title bar that the client area sits in. Only a sliver of the title bar shows

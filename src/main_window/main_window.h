@@ -42,6 +42,8 @@ class MainWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The board's keys and the shortcuts for Undo, Redo and the menu.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CentreOnScreen();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "rules/cell.h"
+
 // A point of the screen, in screen pixels.
 struct ScreenPoint {
   std::int32_t x = 0;
@@ -15,6 +17,7 @@ struct ScreenPoint {
 struct Effects {
   int sounds = 0;  // times the move sound is started, one after the other
   bool openMenu = false;
+  CellIndex menuAtCell = kNoCell;  // where the menu opens: on this cell, or at the mouse pointer
   bool openAbout = false;
   bool endProgram = false;
   std::optional<ScreenPoint> moveWindowTo;  // the window's new top-left corner
@@ -22,6 +25,9 @@ struct Effects {
   Effects& operator+=(const Effects& later) {
     sounds += later.sounds;
     openMenu = openMenu || later.openMenu;
+    if (later.menuAtCell != kNoCell) {
+      menuAtCell = later.menuAtCell;
+    }
     openAbout = openAbout || later.openAbout;
     endProgram = endProgram || later.endProgram;
     if (later.moveWindowTo) {

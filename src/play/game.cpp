@@ -17,7 +17,17 @@ void Game::StartNewGame() {
   mode_ = Mode::Playing;
   demoTick_ = 0;
   countShown_ = true;
+  cursor_ = kCentreCell;
   SetUpNewBoard();
+}
+
+void Game::MoveCursor(int rows, int columns) {
+  const int row = CellRow(cursor_) + rows;
+  const int column = CellColumn(cursor_) + columns;
+  if (row >= 0 && row < kGridSize && column >= 0 && column < kGridSize &&
+      IsPlayable(CellAt(row, column))) {
+    cursor_ = CellAt(row, column);
+  }
 }
 
 Effects Game::Undo() {

@@ -60,6 +60,14 @@ class Game {
   void StartDemonstration();
   Effects DemoTick();
 
+  // The keyboard's cursor: on a playable cell, the centre at a new game. It shows once a board key
+  // has been pressed, until a mouse press on the board hides it.
+  CellIndex cursor() const { return cursor_; }
+  bool cursorShown() const { return cursorShown_; }
+  void ShowCursor(bool shown) { cursorShown_ = shown; }
+  // One cell along a row or column; at the board's edge it stays.
+  void MoveCursor(int rows, int columns);
+
   void ToggleSound() { soundOn_ = !soundOn_; }
   void SetShape(WindowShape shape) { shape_ = shape; }
 
@@ -83,4 +91,6 @@ class Game {
   int demoStarts_ = 0;
   bool soundOn_ = false;
   WindowShape shape_ = WindowShape::Round;
+  CellIndex cursor_ = kCentreCell;
+  bool cursorShown_ = false;
 };

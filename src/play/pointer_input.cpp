@@ -19,8 +19,11 @@ Effects PointerInput::Press(const PointerEvent& event) {
     return {};  // other buttons do nothing while a marble is dragged
   }
   // A marble released outside the window goes home before the press can change the board or
-  // lift another one.
+  // lift another one. A mouse player does not need the keyboard's cursor.
   game_.PutLiftedBack();
+  if (event.overWindow) {
+    game_.ShowCursor(false);
+  }
   if (!event.otherButtonsHeld || !captured_) {
     EndLostCapture();
     if (!event.overWindow) {

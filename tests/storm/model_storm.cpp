@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game_invariants.h"
 #include "play/game.h"
+#include "play/keyboard_input.h"
 #include "play/menu.h"
 #include "play/pointer_input.h"
 #include "rules/jump.h"
@@ -21,7 +23,7 @@
 namespace {
 
 struct StormEvent {
-  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved };
+  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved, Key };
   Kind kind = Kind::Move;
   PointerEvent pointer;
   // Jump: a whole left-button drag from one cell to another; "to" kNoCell releases it outside
@@ -30,11 +32,12 @@ struct StormEvent {
   CellIndex to = kNoCell;
   MenuEntryId entry = MenuEntryId::NewGame;
   ScreenPoint window;  // WindowMoved: where someone else put the window
+  BoardKey key = BoardKey::Left;
 };
 
 std::string Describe(const StormEvent& event) {
-  static const char* const kKinds[] = {"press", "move", "release",     "menu",
-                                       "tick",  "jump", "window moved"};
+  static const char* const kKinds[] = {"press", "move", "release",      "menu",
+                                       "tick",  "jump", "window moved", "key"};
   std::string text = kKinds[static_cast<int>(event.kind)];
   switch (event.kind) {
     case StormEvent::Kind::Jump:
@@ -44,6 +47,8 @@ std::string Describe(const StormEvent& event) {
       return text + " " + kGameMenu[static_cast<std::size_t>(event.entry)].name;
     case StormEvent::Kind::Tick:
       return text;
+    case StormEvent::Kind::Key:
+      return text + " " + std::to_string(static_cast<int>(event.key));
     case StormEvent::Kind::WindowMoved:
       return text + " to (" + std::to_string(event.window.x) + "," +
              std::to_string(event.window.y) + ")";
@@ -155,6 +160,16 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
     event.kind = StormEvent::Kind::Tick;
     return event;
   }
+  if (roll < 60) {
+    // The keyboard: arrows and Space most, the shortcuts and Escape now and then.
+    static const BoardKey kKeys[] = {BoardKey::Left,     BoardKey::Right,    BoardKey::Up,
+                                     BoardKey::Down,     BoardKey::Activate, BoardKey::Activate,
+                                     BoardKey::Activate, BoardKey::Cancel,   BoardKey::Undo,
+                                     BoardKey::Redo,     BoardKey::Menu};
+    event.kind = StormEvent::Kind::Key;
+    event.key = kKeys[random() % std::size(kKeys)];
+    return event;
+  }
   event.kind = roll < 68   ? StormEvent::Kind::Press
                : roll < 85 ? StormEvent::Kind::Move
                            : StormEvent::Kind::Release;
@@ -217,6 +232,8 @@ struct Run {
       case StormEvent::Kind::WindowMoved:
         window = event.window;
         return {};
+      case StormEvent::Kind::Key:
+        return PressKey(game, event.key);
     }
     return {};
   }
@@ -247,9 +264,13 @@ struct Run {
       }
     }
     const bool menu = event.kind == StormEvent::Kind::Menu;
-    if (effects.openMenu &&
+    const bool menuKey = event.kind == StormEvent::Kind::Key && event.key == BoardKey::Menu;
+    if (effects.openMenu && !menuKey &&
         !(event.kind == StormEvent::Kind::Press && event.pointer.button == kRightButton)) {
-      return "the menu opens on an event other than a right press";
+      return "the menu opens on an event other than a right press or the menu key";
+    }
+    if (effects.menuAtCell != kNoCell && (!menuKey || effects.menuAtCell != game.cursor())) {
+      return "the menu is placed on a cell other than the keyboard cursor's";
     }
     if (effects.openAbout && !(menu && event.entry == MenuEntryId::About)) {
       return "About opens on an event other than its entry";

@@ -1,0 +1,182 @@
+#include "main_window/board_accessible.h"
+
+#include <array>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include "main_window/board_geometry.h"
+#include "main_window/client_area.h"
+#include "play/game.h"
+
+namespace {
+
+QString CellName(const Game& game, CellIndex cell) {
+  QString name = QStringLiteral("第%1行第%2列，").arg(CellRow(cell) + 1).arg(CellColumn(cell) + 1);
+  if (!game.board().HasMarble(cell)) {
+    return name + QStringLiteral("空位");
+  }
+  return name + (game.lifted() == cell ? QStringLiteral("弹珠，已拿起") : QStringLiteral("弹珠"));
+}
+
+// One playable cell: no widget of its own, its name and state read from the game.
+class CellAccessible : public QAccessibleInterface {
+ public:
+  CellAccessible(ClientArea* board, CellIndex cell) : board_(board), cell_(cell) {}
+
+  CellIndex cell() const { return cell_; }
+
+  bool isValid() const override { return !board_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(board_.data());
+  }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? CellName(board_->game(), cell_) : QString();
+  }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override {
+    return {board_->mapToGlobal(CellImagePosition(cell_)), QSize(kCellImageSize, kCellImageSize)};
+  }
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !board_->isVisible();
+    state.focusable = true;
+    state.focused = HasFocus();
+    return state;
+  }
+
+  bool HasFocus() const {
+    const Game& game = board_->game();
+    return game.cursorShown() && game.cursor() == cell_ && board_->window()->isActiveWindow();
+  }
+
+ private:
+  QPointer<ClientArea> board_;
+  CellIndex cell_;
+};
+
+// The client area: its children are the 33 cells and the count label, nothing else.
+class BoardAccessible : public QAccessibleWidget {
+ public:
+  explicit BoardAccessible(ClientArea* board)
+      : QAccessibleWidget(board, QAccessible::Grouping, QStringLiteral("棋盘")) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+      if (IsPlayable(cell)) {
+        auto* interface = new CellAccessible(board, cell);
+        cells_.push_back(interface);
+        ids_.push_back(QAccessible::registerAccessibleInterface(interface));
+        names_.push_back(interface->text(QAccessible::Name));
+      }
+    }
+  }
+  ~BoardAccessible() override {
+    for (const QAccessible::Id id : ids_) {
+      QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  int childCount() const override { return static_cast<int>(cells_.size()) + 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index >= 0 && index < static_cast<int>(cells_.size())) {
+      return cells_[static_cast<std::size_t>(index)];
+    }
+    return index == static_cast<int>(cells_.size())
+               ? QAccessible::queryAccessibleInterface(Board()->countLabel())
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int index = 0; index < childCount(); ++index) {
+      if (this->child(index) == child) {
+        return index;
+      }
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const CellIndex cell = CellAtPoint(Board()->mapFromGlobal(QPoint(x, y)));
+    for (CellAccessible* interface : cells_) {
+      if (interface->cell() == cell) {
+        return interface;
+      }
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    for (CellAccessible* interface : cells_) {
+      if (interface->HasFocus()) {
+        return interface;
+      }
+    }
+    return nullptr;
+  }
+
+  // Names that changed, then the focus if it moved to another cell.
+  void Announce() {
+    for (std::size_t index = 0; index < cells_.size(); ++index) {
+      const QString name = cells_[index]->text(QAccessible::Name);
+      if (name != names_[index]) {
+        names_[index] = name;
+        QAccessibleEvent event(cells_[index], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+    QAccessibleInterface* focus = focusChild();
+    if (focus != nullptr && focus != lastFocus_) {
+      QAccessibleEvent event(focus, QAccessible::Focus);
+      QAccessible::updateAccessibility(&event);
+    }
+    lastFocus_ = focus;
+  }
+
+ private:
+  ClientArea* Board() const { return static_cast<ClientArea*>(widget()); }
+
+  std::vector<CellAccessible*> cells_;
+  std::vector<QAccessible::Id> ids_;
+  std::vector<QString> names_;
+  QAccessibleInterface* lastFocus_ = nullptr;
+};
+
+// The board, and the main window as a window (a plain top-level widget reads as a mere pane).
+QAccessibleInterface* BoardFactory(const QString& /*className*/, QObject* object) {
+  if (auto* board = dynamic_cast<ClientArea*>(object)) {
+    return new BoardAccessible(board);
+  }
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget != nullptr && widget->objectName() == QLatin1String("frmMain")) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(BoardFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void AnnounceBoardChanges(ClientArea* board) {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  if (auto* interface = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board))) {
+    interface->Announce();
+  }
+}
