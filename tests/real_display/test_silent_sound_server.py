@@ -12,7 +12,7 @@ import threading
 
 import xharness as H
 from xharness import check
-from test_window_manager_close import OPENBOX_RC, WM_BOUND, root_window_property
+from test_window_manager_close import close_by_alt_f4, expect_ended, start_openbox
 
 EXIT_BOUND = 5  # seconds: far more than the program may take, far less than "never"
 SOUND_UPS = H.ups_to("声音")
@@ -50,35 +50,17 @@ def sound_on_and_move(s, server):
     check(server.accepted.wait(10), "the program never connected to the sound server")
 
 
-def expect_ended(s, how):
-    status = s.wait_program_exit(EXIT_BOUND)
-    check(status == 0, f"after {how} the program ended with status {status}")
-    left = s.processes_left_by_program()
-    check(not left, f"after {how} these processes are left: {left}")
-
-
 def body(s, server):
     sound_on_and_move(s, server)
     s.step("choose 退出 (Exit): the process ends")
     s.choose_from_menu(ups=1)
-    expect_ended(s, "Exit")
+    expect_ended(s, "Exit", EXIT_BOUND)
 
-    s.step("start Openbox with Alt+F4 bound to Close")
-    check(shutil.which("openbox") is not None, "openbox is missing (Debian package openbox)")
-    rc = os.path.join(s.tmp, "openbox-rc.xml")
-    with open(rc, "w") as out:
-        out.write(OPENBOX_RC)
-    s.start_process("openbox", ["openbox", "--config-file", rc])
-    s.wait_for(lambda: root_window_property(s, "_NET_SUPPORTING_WM_CHECK"),
-               "Openbox manages the screen", timeout=WM_BOUND)
+    start_openbox(s)
     s.restart_program()
     sound_on_and_move(s, server)
-    s.step("Alt+F4 on the active window: the process ends")
-    s.xdo("windowactivate", "--sync", s.window_id)
-    s.wait_for(lambda: root_window_property(s, "_NET_ACTIVE_WINDOW") == int(s.window_id),
-               "the program's window is the active window")
-    s.key("alt+F4")
-    expect_ended(s, "Alt+F4")
+    close_by_alt_f4(s)
+    expect_ended(s, "Alt+F4", EXIT_BOUND)
 
 
 if __name__ == "__main__":

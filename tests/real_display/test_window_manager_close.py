@@ -31,18 +31,15 @@ def root_window_property(s, name):
     return int(match.group(1), 16) if match else None
 
 
-def expect_ended(s, how):
-    status = s.wait_program_exit(EXIT_BOUND)
+def expect_ended(s, how, bound=EXIT_BOUND):
+    status = s.wait_program_exit(bound)
     check(status == 0, f"after {how} the program ended with status {status}")
     left = s.processes_left_by_program()
     check(not left, f"after {how} these processes are left: {left}")
 
 
-def body(s):
-    s.step("choose 退出 (exit): Up from the fresh menu reaches the last entry")
-    s.choose_from_menu(ups=1)
-    expect_ended(s, "choosing Exit")
-
+def start_openbox(s):
+    """Starts Openbox with Alt+F4 bound to Close and waits until it manages the screen."""
     s.step("start Openbox with Alt+F4 bound to Close")
     check(shutil.which("openbox") is not None, "openbox is missing (Debian package openbox)")
     check(shutil.which("xprop") is not None, "xprop is missing (Debian package x11-utils)")
@@ -53,15 +50,25 @@ def body(s):
     s.wait_for(lambda: root_window_property(s, "_NET_SUPPORTING_WM_CHECK"),
                "Openbox manages the screen", timeout=WM_BOUND)
 
-    s.restart_program()
 
+def close_by_alt_f4(s):
+    """Activates the program's window as the window manager sees it and presses Alt+F4."""
     s.step("activate the program's window")
     s.xdo("windowactivate", "--sync", s.window_id)
     s.wait_for(lambda: root_window_property(s, "_NET_ACTIVE_WINDOW") == int(s.window_id),
                "the program's window is the active window")
-
-    s.step("Alt+F4 closes the window and ends the program")
+    s.step("Alt+F4 closes the window")
     s.key("alt+F4")
+
+
+def body(s):
+    s.step("choose 退出 (exit): Up from the fresh menu reaches the last entry")
+    s.choose_from_menu(ups=1)
+    expect_ended(s, "choosing Exit")
+
+    start_openbox(s)
+    s.restart_program()
+    close_by_alt_f4(s)
     expect_ended(s, "Alt+F4")
 
 
