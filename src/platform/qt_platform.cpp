@@ -56,10 +56,6 @@ double QtPlatform::ScreenHeightTwips() {
   return screen->geometry().height() * TwipsPerPixel(screen->logicalDotsPerInchY());
 }
 
-QPoint QtPlatform::WindowPosition() {
-  return window_ != nullptr ? NativeWindowPosition(window_) : QPoint();
-}
-
 void QtPlatform::MoveWindow(QPoint topLeft) {
   if (window_ != nullptr) {
     MoveNativeWindow(window_, topLeft);

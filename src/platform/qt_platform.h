@@ -1,6 +1,6 @@
-// The desktop services the main window uses, on Qt: the screen's twips from QScreen, the window's
-// place from the window system, its shape as a widget mask, the move sound through SoundPlayer and
-// the end of the program. Tests override the virtual ones to control and record them.
+// The desktop services the main window uses, on Qt: the screen's twips from QScreen, moving the
+// window through the window system, its shape as a widget mask, the move sound through
+// SoundPlayer and the end of the program. Tests override the virtual ones to control and record them.
 #pragma once
 
 #include <memory>
@@ -33,9 +33,7 @@ class QtPlatform {
   virtual double ScreenWidthTwips();
   virtual double ScreenHeightTwips();
 
-  // The window's top-left corner in screen pixels, read from the window system each time: a
-  // window manager or another program may have moved it.
-  QPoint WindowPosition();
+  // Puts the window's top-left corner at a point in screen pixels.
   void MoveWindow(QPoint topLeft);
   // Makes the region the window's shape: it clips drawing and lets the mouse through outside it.
   void SetWindowRgn(const WindowRegion& region);
