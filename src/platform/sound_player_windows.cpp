@@ -6,8 +6,9 @@
 #include "platform/sound_player.h"
 
 #define WIN32_LEAN_AND_MEAN
-#include <mmsystem.h>
 #include <windows.h>
+// mmsystem.h needs the types of windows.h first.
+#include <mmsystem.h>
 
 SoundPlayer::~SoundPlayer() {
   // Stops a sound still playing, so that none outlives the window that started it.

@@ -211,10 +211,48 @@ def body(s, work, marker_program):
     check(s.program_running(), "the program ended")
 
 
+def check_program_file(prefix, program_dir, version_info, version):
+    """The program's version resource, as Windows reads it, carries the project's version."""
+    print(f"[{NAME}] step: the version resource of tolvaro.exe", flush=True)
+    done = prefix.run(version_info, windows_path(os.path.join(program_dir, "tolvaro.exe")))
+    lines = done.stdout.decode("utf-8", errors="replace").splitlines()
+    fields = dict(line.strip().split("=", 1) for line in lines if "=" in line)
+    expected = {
+        "fixed file version": version,
+        "fixed product version": version,
+        "ProductName": "Tolvaro",
+        "InternalName": "tolvaro",
+        "OriginalFilename": "tolvaro.exe",
+    }
+    for name, value in expected.items():
+        check(fields.get(name) == value, f"{name} is {fields.get(name)!r}, expected {value!r}")
+    check(fields.get("FileVersion") and fields.get("FileVersion") == fields.get("ProductVersion"),
+          f"the file and product version texts differ or are missing: {fields}")
+
+
+def check_start_up_failure(prefix, program_dir):
+    """When Qt cannot start its platform the program says so in one line and ends with an error;
+    Wine hands WINEQT_QPA_PLATFORM to the program as QT_QPA_PLATFORM."""
+    print(f"[{NAME}] step: a start-up failure says what failed", flush=True)
+    env = dict(prefix.env, WINEQT_QPA_PLATFORM="nosuchplatform")
+    try:
+        done = subprocess.run(["wine", os.path.join(program_dir, "tolvaro.exe")], env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=WINE_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise StepFailure(f"the program still runs after {WINE_TIMEOUT} s with no platform")
+    output = (done.stdout + done.stderr).decode("utf-8", errors="replace")
+    check(done.returncode != 0, f"the program ended with status 0 without a platform: {output}")
+    check("tolvaro: cannot start:" in output and "nosuchplatform" in output,
+          f"the program did not say what failed: {output!r}")
+    check("DISPLAY" not in output, f"the program blames DISPLAY: {output!r}")
+
+
 def main():
     parser = argparse.ArgumentParser(description="the Windows program under Wine")
     parser.add_argument("--program-dir", required=True, help="the unpacked program folder")
     parser.add_argument("--marker-program", required=True, help="started_marker.exe")
+    parser.add_argument("--version-info", required=True, help="version_info.exe")
+    parser.add_argument("--version", required=True, help="the project version, a.b.c.d")
     parser.add_argument("--artifacts", default=None,
                         help="folder for screenshots and program output on failure")
     args = parser.parse_args()
@@ -230,6 +268,8 @@ def main():
         print(f"[{NAME}] step: make a Wine prefix", flush=True)
         prefix.make()
         print(f"[{NAME}] prefix made after {time.monotonic() - start:.1f} s", flush=True)
+        check_program_file(prefix, args.program_dir, args.version_info, args.version)
+        check_start_up_failure(prefix, args.program_dir)
         with WineSession(os.path.join(args.program_dir, "tolvaro.exe"), args.artifacts,
                          prefix) as session:
             body(session, work, args.marker_program)
