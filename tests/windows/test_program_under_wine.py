@@ -96,19 +96,28 @@ class WineSession(H.Session):
             stdin=subprocess.DEVNULL, stdout=self.app_log, stderr=subprocess.STDOUT,
             start_new_session=True, preexec_fn=H._die_with_parent)
 
+    def _start_and_wait(self):
+        # Wine's desktop process lives as long as the prefix's server and keeps the display it
+        # started with: one started without a display by an earlier step would show no window.
+        self.prefix.stop()
+        super()._start_and_wait()
+        # Wine's desktop paints the root window black when it starts: paint it again.
+        self.run_tool(["xsetroot", "-solid", H.ROOT_COLOUR_NAME])
+
     def _shutdown(self):
         super()._shutdown()
         self.prefix.stop()
 
+    # Wine keeps a 1 x 1 helper window of its own mapped: windows that small are none of the
+    # program's.
+
     def popup_windows(self):
-        # Wine shows a frameless window, the main window too, as an override-redirect X window:
-        # the popups are the others.
-        main = int(self.window_id, 0) if self.window_id else None
-        return [p for p in super().popup_windows() if int(p[0], 0) != main]
+        return [p for p in super().popup_windows() if p[3] > 1 and p[4] > 1]
 
     def other_windows(self):
         main = int(self.window_id, 0)
-        return [w for w in self.visible_windows() if int(w[0], 0) != main]
+        return [w for w in self.visible_windows()
+                if int(w[0], 0) != main and w[4] > 1 and w[5] > 1]
 
 
 def starts_noted(marker_folder):
