@@ -1,0 +1,295 @@
+"""The Windows program, unpacked from its zip, under Wine on an X server of its own, driven by real
+pointer and key input and checked by screenshots: it starts as a round window at the centre of
+the screen with the starting position; a marble dragged over its neighbour into the centre hole
+jumps; a right-click on the background opens the game menu; About opens; and System Info starts
+the program that the registry names, in the first place (the program's path) or the second (its
+folder), or says that it is unavailable when neither names one.
+
+The registry values are real ones in a Wine prefix of the test's own, written with `wine reg`;
+the program they name is a stand-in that notes each start in started.txt beside itself. Uses the
+real-display tests' harness (tests/real_display/xharness.py) with the program started by Wine.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "real_display"))
+
+import xharness as H  # noqa: E402
+from xharness import StepFailure, check  # noqa: E402
+
+NAME = "wine.program"
+WINE_ENV = {
+    "WINEDEBUG": "-all",
+    "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d",
+    "LANG": "C.UTF-8",
+}
+WINE_TIMEOUT = 120  # seconds for any single Wine command
+
+SYSINFO_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
+LOCATION_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
+
+AFTER_FIRST_MOVE = (H.START_POSITION - {10, 17}) | {24}
+
+
+def windows_path(path):
+    """The Windows path of a file of this machine: Wine's drive Z: is the root folder."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class WinePrefix:
+    """A Wine prefix of the test's own, with its server ended when the test ends."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.env = dict(os.environ, WINEPREFIX=folder, **WINE_ENV)
+        self.env.pop("DISPLAY", None)
+
+    def run(self, *args, check_status=True):
+        try:
+            done = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL,
+                                  capture_output=True, timeout=WINE_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise StepFailure(f"wine {' '.join(args)} did not finish within {WINE_TIMEOUT} s")
+        if check_status and done.returncode != 0:
+            raise StepFailure(f"wine {' '.join(args)} failed ({done.returncode}): "
+                              f"{done.stderr.decode(errors='replace').strip()}")
+        return done
+
+    def make(self):
+        subprocess.run(["wineboot", "--init"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=3 * WINE_TIMEOUT, check=True)
+
+    def set_string(self, key, name, value):
+        self.run("reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f")
+
+    def delete_key(self, key):
+        # A key that is not there is fine: the aim is that it is gone.
+        self.run("reg", "delete", key, "/f", check_status=False)
+
+    def stop(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+
+
+class WineSession(H.Session):
+    """The harness's session with the program started by Wine in the given prefix."""
+
+    def __init__(self, program, artifacts, prefix):
+        super().__init__(program, artifacts, NAME,
+                         program_env=dict(WINE_ENV, WINEPREFIX=prefix.folder))
+        self.prefix = prefix
+
+    def _start_program(self):
+        if not os.path.isfile(self.program):
+            raise StepFailure(f"program {self.program} is missing")
+        self.app_log = open(self.app_log_path, "ab")
+        self.app = subprocess.Popen(
+            ["wine", self.program], env=self._program_environment(), cwd=self.tmp,
+            stdin=subprocess.DEVNULL, stdout=self.app_log, stderr=subprocess.STDOUT,
+            start_new_session=True, preexec_fn=H._die_with_parent)
+
+    def _start_and_wait(self):
+        # Wine's desktop process lives as long as the prefix's server and keeps the display it
+        # started with: one started without a display by an earlier step would show no window.
+        self.prefix.stop()
+        super()._start_and_wait()
+        # Wine's desktop paints the root window black when it starts: paint it again.
+        self.run_tool(["xsetroot", "-solid", H.ROOT_COLOUR_NAME])
+
+    def _shutdown(self):
+        super()._shutdown()
+        self.prefix.stop()
+
+    # Wine keeps a 1 x 1 helper window of its own mapped: windows that small are none of the
+    # program's.
+
+    def popup_windows(self):
+        return [p for p in super().popup_windows() if p[3] > 1 and p[4] > 1]
+
+    def other_windows(self):
+        main = int(self.window_id, 0)
+        return [w for w in self.visible_windows()
+                if int(w[0], 0) != main and w[4] > 1 and w[5] > 1]
+
+
+def starts_noted(marker_folder):
+    """The command lines that the stand-in noted, one per start."""
+    path = os.path.join(marker_folder, "started.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as noted:
+        return [line.strip() for line in noted if line.strip()]
+
+
+def body(s, work, marker_program):
+    prefix = s.prefix
+
+    s.step("the window is centred on the screen, round, with the starting position")
+    check(s.window_pos() == s.centred_window(),
+          f"the window is at {s.window_pos()}, expected {s.centred_window()}")
+    shot = s.screenshot("start")
+    s.check_round(shot)
+    s.check_start_position(shot)
+
+    s.step("drag marble 10 over 17 into the centre hole 24")
+    s.drag(s.cell_middle(10), s.cell_middle(24), steps=6, before_release=lambda: s.wait_lifted(10))
+    s.move(5, 5)
+    s.wait_until(lambda sh: s.board(sh) == AFTER_FIRST_MOVE,
+                 "cells 10 and 17 empty, a marble on 24")
+
+    s.step("a right-click on the background opens the game menu; Escape closes it")
+    popup = s.open_game_menu()
+    check(popup[3] > 50 and popup[4] > 100, f"the popup {popup} is too small for the game menu")
+    s.key("Escape")
+    s.wait_for(lambda: not s.popup_windows(), "the menu closes on Escape")
+
+    s.step("About opens a dialog")
+    before = {w[0] for w in s.other_windows()}
+    s.choose_from_menu(ups=H.ups_to("关于"))
+    found = s.wait_for(lambda: [w for w in s.other_windows() if w[0] not in before],
+                       "the About dialog opens")
+    check(len(found) == 1, f"expected one new window, found {found}")
+    dialog = found[0]
+    check(dialog[4] >= 391 and dialog[5] >= 235,
+          f"the About dialog is {dialog[4]} x {dialog[5]}, smaller than its 391 x 235 face")
+
+    # The stand-in, once in a folder with blanks for the first place (the program's full path)
+    # and once as MSINFO32.EXE in a folder for the second place.
+    by_path = os.path.join(work, "system tools", "msinfo stand-in")
+    by_folder = os.path.join(work, "shared tools location")
+    for folder, name in ((by_path, "msinfo stand-in.exe"), (by_folder, "MSINFO32.EXE")):
+        os.makedirs(folder)
+        shutil.copy(marker_program, os.path.join(folder, name))
+    cases = [
+        # (what the registry holds, {place: value}, folder whose stand-in must start or None)
+        ("the program's path in the first place",
+         {SYSINFO_KEY: ("PATH", windows_path(os.path.join(by_path, "msinfo stand-in.exe")))},
+         by_path),
+        ("only the second place, a folder holding MSINFO32.EXE",
+         {LOCATION_KEY: ("MSINFO", windows_path(by_folder))}, by_folder),
+        ("the first place wins over the second",
+         {SYSINFO_KEY: ("PATH", windows_path(os.path.join(by_path, "msinfo stand-in.exe"))),
+          LOCATION_KEY: ("MSINFO", windows_path(by_folder))}, by_path),
+        ("neither place", {}, None),
+        ("only the second place, a folder without MSINFO32.EXE",
+         {LOCATION_KEY: ("MSINFO", windows_path(work))}, None),
+    ]
+    for description, values, started_folder in cases:
+        s.step(f"System Info with {description}")
+        for key in (SYSINFO_KEY, LOCATION_KEY):
+            prefix.delete_key(key)
+        for key, (name, value) in values.items():
+            prefix.set_string(key, name, value)
+        noted_before = {folder: len(starts_noted(folder)) for folder in (by_path, by_folder)}
+        windows_before = {w[0] for w in s.other_windows()}
+        s.key("alt+s")
+        if started_folder is not None:
+            s.wait_for(lambda: len(starts_noted(started_folder)) == noted_before[started_folder] + 1,
+                       f"the stand-in in {started_folder} notes one start", timeout=20)
+            time.sleep(1.0)  # time for a wrong second start to show
+            for folder in (by_path, by_folder):
+                expected = noted_before[folder] + (1 if folder == started_folder else 0)
+                check(len(starts_noted(folder)) == expected,
+                      f"the stand-in in {folder} noted {starts_noted(folder)}")
+            check(not [w for w in s.other_windows() if w[0] not in windows_before],
+                  "a message box opened although the program started")
+        else:
+            boxes = s.wait_for(lambda: [w for w in s.other_windows() if w[0] not in windows_before],
+                               "a message box says that System Information is unavailable")
+            check(len(boxes) == 1, f"expected one message box, found {boxes}")
+            check(all(len(starts_noted(f)) == noted_before[f] for f in (by_path, by_folder)),
+                  "a stand-in started although the message box opened")
+            s.key("Return")
+            s.wait_for(lambda: not [w for w in s.other_windows() if w[0] == boxes[0][0]],
+                       "the message box closes on Return")
+            check(any(w[0] == dialog[0] for w in s.other_windows()),
+                  "the About dialog closed together with the message box")
+            # Nothing gives the keyboard back to the dialog when the box closes: with the pointer
+            # over the dialog, X passes the next keys to it.
+            s.move(dialog[2] + 30, dialog[3] + 120)
+
+    s.step("the program still runs")
+    check(s.program_running(), "the program ended")
+
+
+def check_program_file(prefix, program_dir, version_info, version):
+    """The program's version resource, as Windows reads it, carries the project's version."""
+    print(f"[{NAME}] step: the version resource of tolvaro.exe", flush=True)
+    done = prefix.run(version_info, windows_path(os.path.join(program_dir, "tolvaro.exe")))
+    lines = done.stdout.decode("utf-8", errors="replace").splitlines()
+    fields = dict(line.strip().split("=", 1) for line in lines if "=" in line)
+    expected = {
+        "fixed file version": version,
+        "fixed product version": version,
+        "ProductName": "Tolvaro",
+        "InternalName": "tolvaro",
+        "OriginalFilename": "tolvaro.exe",
+    }
+    for name, value in expected.items():
+        check(fields.get(name) == value, f"{name} is {fields.get(name)!r}, expected {value!r}")
+    check(fields.get("FileVersion") and fields.get("FileVersion") == fields.get("ProductVersion"),
+          f"the file and product version texts differ or are missing: {fields}")
+
+
+def check_start_up_failure(prefix, program_dir):
+    """When Qt cannot start its platform the program says so in one line and ends with an error;
+    Wine hands WINEQT_QPA_PLATFORM to the program as QT_QPA_PLATFORM."""
+    print(f"[{NAME}] step: a start-up failure says what failed", flush=True)
+    env = dict(prefix.env, WINEQT_QPA_PLATFORM="nosuchplatform")
+    try:
+        done = subprocess.run(["wine", os.path.join(program_dir, "tolvaro.exe")], env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=WINE_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise StepFailure(f"the program still runs after {WINE_TIMEOUT} s with no platform")
+    output = (done.stdout + done.stderr).decode("utf-8", errors="replace")
+    check(done.returncode != 0, f"the program ended with status 0 without a platform: {output}")
+    check("tolvaro: cannot start:" in output and "nosuchplatform" in output,
+          f"the program did not say what failed: {output!r}")
+    check("DISPLAY" not in output, f"the program blames DISPLAY: {output!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description="the Windows program under Wine")
+    parser.add_argument("--program-dir", required=True, help="the unpacked program folder")
+    parser.add_argument("--marker-program", required=True, help="started_marker.exe")
+    parser.add_argument("--version-info", required=True, help="version_info.exe")
+    parser.add_argument("--version", required=True, help="the project version, a.b.c.d")
+    parser.add_argument("--artifacts", default=None,
+                        help="folder for screenshots and program output on failure")
+    args = parser.parse_args()
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(signum, H._exit_on_signal)
+    if args.artifacts:
+        shutil.rmtree(args.artifacts, ignore_errors=True)
+
+    start = time.monotonic()
+    work = tempfile.mkdtemp(prefix="tolvaro-wine-")
+    prefix = WinePrefix(os.path.join(work, "prefix"))
+    try:
+        print(f"[{NAME}] step: make a Wine prefix", flush=True)
+        prefix.make()
+        print(f"[{NAME}] prefix made after {time.monotonic() - start:.1f} s", flush=True)
+        check_program_file(prefix, args.program_dir, args.version_info, args.version)
+        check_start_up_failure(prefix, args.program_dir)
+        with WineSession(os.path.join(args.program_dir, "tolvaro.exe"), args.artifacts,
+                         prefix) as session:
+            body(session, work, args.marker_program)
+    except Exception as error:
+        print(f"[{NAME}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        prefix.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"[{NAME}] took {time.monotonic() - start:.1f} s")
+
+
+if __name__ == "__main__":
+    main()
