@@ -58,8 +58,8 @@ ClientArea::ClientArea(Game& game, std::function<void(const Effects&)> handle, Q
   CreateImages();
 }
 
-// Every playable cell has a hole and a marble image, plus one hidden template of each (element 0
-// of the original image arrays) below the shown part of the window.
+// Every playable cell has a hole and a marble image, plus one hidden template image of each, under
+// cell number 0, below the shown part of the window.
 void ClientArea::CreateImages() {
   const Pictures& pictures = Pictures::Get();
   const auto hasImages = [](int cell) { return cell == 0 || IsPlayable(cell); };

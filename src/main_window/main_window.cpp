@@ -27,6 +27,40 @@ std::unique_ptr<QtPlatform> OrDefault(std::unique_ptr<QtPlatform> platform) {
   return platform ? std::move(platform) : std::make_unique<QtPlatform>();
 }
 
+std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = modifiers == Qt::ControlModifier;
+  const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return BoardKey::Left;
+    case Qt::Key_Right:
+      return BoardKey::Right;
+    case Qt::Key_Up:
+      return BoardKey::Up;
+    case Qt::Key_Down:
+      return BoardKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return BoardKey::Activate;
+    case Qt::Key_Escape:
+      return BoardKey::Cancel;
+    case Qt::Key_Z:
+      return ctrl        ? std::optional(BoardKey::Undo)
+             : ctrlShift ? std::optional(BoardKey::Redo)
+                         : std::nullopt;
+    case Qt::Key_Y:
+      return ctrl ? std::optional(BoardKey::Redo) : std::nullopt;
+    case Qt::Key_F10:
+      return modifiers == Qt::ShiftModifier ? std::optional(BoardKey::Menu) : std::nullopt;
+    case Qt::Key_Menu:
+      return BoardKey::Menu;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
@@ -110,43 +144,6 @@ void MainWindow::Render() {
 void MainWindow::OnDemoTimer() {
   Handle(game_.DemoTick());
 }
-
-namespace {
-
-std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const bool ctrl = modifiers == Qt::ControlModifier;
-  const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return BoardKey::Left;
-    case Qt::Key_Right:
-      return BoardKey::Right;
-    case Qt::Key_Up:
-      return BoardKey::Up;
-    case Qt::Key_Down:
-      return BoardKey::Down;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return BoardKey::Activate;
-    case Qt::Key_Escape:
-      return BoardKey::Cancel;
-    case Qt::Key_Z:
-      return ctrl ? std::optional(BoardKey::Undo)
-                  : ctrlShift ? std::optional(BoardKey::Redo) : std::nullopt;
-    case Qt::Key_Y:
-      return ctrl ? std::optional(BoardKey::Redo) : std::nullopt;
-    case Qt::Key_F10:
-      return modifiers == Qt::ShiftModifier ? std::optional(BoardKey::Menu) : std::nullopt;
-    case Qt::Key_Menu:
-      return BoardKey::Menu;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const std::optional<BoardKey> key = BoardKeyOf(*event);
