@@ -82,9 +82,9 @@ class WinePrefix:
 class WineSession(H.Session):
     """The harness's session with the program started by Wine in the given prefix."""
 
-    def __init__(self, program, artifacts, prefix):
-        super().__init__(program, artifacts, NAME,
-                         program_env=dict(WINE_ENV, WINEPREFIX=prefix.folder))
+    def __init__(self, program, artifacts, prefix, name=NAME, **options):
+        super().__init__(program, artifacts, name,
+                         program_env=dict(WINE_ENV, WINEPREFIX=prefix.folder), **options)
         self.prefix = prefix
 
     def _start_program(self):

@@ -1,0 +1,251 @@
+"""The setup program under Wine, in a prefix of the test's own: a silent install puts exactly the
+program's files, a Start menu shortcut and the uninstall entry with its values in place; the
+program starts from the shortcut's target and shows its round window with the starting
+position; a silent uninstall removes every file and key the setup made and leaves what the user
+put beside them.
+
+Wine runs everything as an administrator, so the per-machine install is the one seen here.
+"""
+
+import argparse
+import filecmp
+import math
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "real_display"))
+
+import xharness as H  # noqa: E402
+from xharness import StepFailure, check  # noqa: E402
+from test_program_under_wine import WINE_TIMEOUT, WinePrefix, WineSession  # noqa: E402
+
+NAME = "wine.installer"
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvaro"
+# A neighbour whose name begins like ours: the uninstaller must leave it.
+NEIGHBOUR_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvaro Editor"
+INSTALL_DIR = r"C:\Program Files\Tolvaro"
+SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tolvaro.lnk"
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def step(description):
+    print(f"[{NAME}] step: {description}", flush=True)
+
+
+def maker_name():
+    """The maker's name as the About dialog and the version resource show it."""
+    with open(os.path.join(SOURCE_DIR, "src", "about", "maker.h"), encoding="utf-8") as header:
+        match = re.search(r'^#define TOLVARO_MAKER_NAME "(.*)"$', header.read(), re.MULTILINE)
+    check(match, "no maker's name in src/about/maker.h")
+    return match.group(1)
+
+
+def unix_path(prefix, windows):
+    """Where a C: path of the prefix lies on this machine."""
+    check(windows[:3].upper() == "C:\\", f"{windows} is not on drive C:")
+    return os.path.join(prefix.folder, "drive_c", *windows[3:].split("\\"))
+
+
+def drive_c_contents(prefix):
+    """Every file and folder of drive C:, as relative paths (folders end in a slash)."""
+    root = os.path.join(prefix.folder, "drive_c")
+    found = set()
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        for name in dirs:
+            found.add(os.path.normpath(os.path.join(rel, name)) + "/")
+        for name in files:
+            found.add(os.path.normpath(os.path.join(rel, name)))
+    return found
+
+
+def registry_lines_naming_us(prefix):
+    """Key lines and value lines of the prefix's registry files that name Tolvaro. The server
+    writes the files when it ends, so it is waited for first."""
+    wait_for_server(prefix)
+    found = set()
+    for name in ("system.reg", "user.reg", "userdef.reg"):
+        path = os.path.join(prefix.folder, name)
+        if not os.path.exists(path):
+            continue
+        key = None
+        with open(path, encoding="utf-8", errors="replace") as reg:
+            for line in reg:
+                line = line.rstrip("\n")
+                if line.startswith("["):
+                    key = line.split("]")[0] + "]"
+                    if "tolvaro" in key.lower():
+                        found.add((name, key, None))
+                elif "tolvaro" in line.lower():
+                    found.add((name, key, line))
+    return found
+
+
+def wait_for_server(prefix):
+    """Waits until every program of the prefix has ended and its server has saved and ended."""
+    subprocess.run(["wineserver", "-w"], env=prefix.env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=WINE_TIMEOUT)
+
+
+def query_values(prefix, key):
+    """The values of a registry key as {name: (type, data)}; None when the key is missing."""
+    done = prefix.run("reg", "query", key, check_status=False)
+    if done.returncode != 0:
+        return None
+    values = {}
+    for line in done.stdout.decode("utf-8", errors="replace").splitlines():
+        match = re.match(r"^\s{4}(.+?)\s{4}(REG_\w+)\s{4}(.*)$", line)
+        if match:
+            values[match.group(1)] = (match.group(2), match.group(3))
+    return values
+
+
+def shortcut_fields(prefix, shortcut_info, shortcut):
+    done = prefix.run(shortcut_info, shortcut)
+    lines = done.stdout.decode("utf-8", errors="replace").splitlines()
+    return dict(line.split("=", 1) for line in lines if "=" in line)
+
+
+def check_installed(prefix, program_dir, shortcut_info, version, before):
+    """The files, the shortcut and the uninstall entry after a silent install."""
+    step("the installed files are the program's, with the icon and the uninstaller")
+    install_dir = unix_path(prefix, INSTALL_DIR)
+    shipped = {os.path.relpath(os.path.join(d, f), program_dir)
+               for d, _, names in os.walk(program_dir) for f in names}
+    expected_files = shipped | {"tolvaro.ico", "uninstall.exe"}
+    installed = {os.path.relpath(os.path.join(d, f), install_dir)
+                 for d, _, names in os.walk(install_dir) for f in names}
+    check(installed == expected_files,
+          f"missing {sorted(expected_files - installed)}, unexpected {sorted(installed - expected_files)}")
+    for name in sorted(shipped):
+        check(filecmp.cmp(os.path.join(program_dir, name), os.path.join(install_dir, name),
+                          shallow=False), f"the installed {name} differs from the program folder's")
+    globe = os.path.join(SOURCE_DIR, "assets", "globe.ico")
+    check(filecmp.cmp(globe, os.path.join(install_dir, "tolvaro.ico"), shallow=False),
+          "the installed tolvaro.ico is not the globe icon")
+    added = drive_c_contents(prefix) - before
+    outside = {p for p in added if not p.startswith("Program Files/Tolvaro")}
+    check(outside == {"ProgramData/Microsoft/Windows/Start Menu/Programs/Tolvaro.lnk"},
+          f"the setup wrote outside its folder: {sorted(outside)}")
+
+    step("the Start menu shortcut starts tolvaro.exe in its folder, with the globe icon")
+    fields = shortcut_fields(prefix, shortcut_info, SHORTCUT)
+    expected = {"target": INSTALL_DIR + r"\tolvaro.exe", "arguments": "",
+                "folder": INSTALL_DIR, "icon": INSTALL_DIR + r"\tolvaro.ico", "icon index": "0"}
+    for name, value in expected.items():
+        check(fields.get(name) == value, f"the shortcut's {name} is {fields.get(name)!r}, "
+                                         f"expected {value!r}")
+
+    step("the uninstall entry and its values")
+    values = query_values(prefix, UNINSTALL_KEY)
+    check(values is not None, f"no key {UNINSTALL_KEY}")
+    size_kib = sum(os.path.getsize(os.path.join(install_dir, f)) for f in installed) / 1024
+    expected = {
+        "DisplayName": ("REG_SZ", "Tolvaro"),
+        "DisplayVersion": ("REG_SZ", version),
+        "Publisher": ("REG_SZ", maker_name()),
+        "DisplayIcon": ("REG_SZ", INSTALL_DIR + r"\tolvaro.ico"),
+        "InstallLocation": ("REG_SZ", INSTALL_DIR),
+        "UninstallString": ("REG_SZ", f'"{INSTALL_DIR}\\uninstall.exe"'),
+        "QuietUninstallString": ("REG_SZ", f'"{INSTALL_DIR}\\uninstall.exe" /S'),
+    }
+    for name, value in expected.items():
+        check(values.get(name) == value, f"{name} is {values.get(name)}, expected {value}")
+    kind, data = values.get("EstimatedSize", (None, "0"))
+    check(kind == "REG_DWORD" and abs(int(data, 0) - size_kib) <= len(installed),
+          f"EstimatedSize is {kind} {data}, the files hold {math.ceil(size_kib)} KiB")
+
+
+def check_program_from_shortcut(prefix, target, artifacts):
+    """The installed program, started from the shortcut's target, shows its round window."""
+    program = unix_path(prefix, target)
+    with WineSession(program, artifacts, prefix, name=NAME) as s:
+        s.step("the installed program's window is centred, round, with the starting position")
+        check(s.window_pos() == s.centred_window(),
+              f"the window is at {s.window_pos()}, expected {s.centred_window()}")
+        shot = s.screenshot("installed program")
+        s.check_round(shot)
+        s.check_start_position(shot)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="the setup program under Wine")
+    parser.add_argument("--setup", required=True, help="the setup program")
+    parser.add_argument("--program-dir", required=True, help="the program folder it installs")
+    parser.add_argument("--shortcut-info", required=True, help="shortcut_info.exe")
+    parser.add_argument("--version", required=True, help="the project version, a.b.c.d")
+    parser.add_argument("--artifacts", default=None,
+                        help="folder for screenshots and program output on failure")
+    args = parser.parse_args()
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(signum, H._exit_on_signal)
+    if args.artifacts:
+        shutil.rmtree(args.artifacts, ignore_errors=True)
+
+    start = time.monotonic()
+    work = tempfile.mkdtemp(prefix="tolvaro-setup-")
+    prefix = WinePrefix(os.path.join(work, "prefix"))
+    try:
+        step("make a Wine prefix, with a neighbour's uninstall entry")
+        prefix.make()
+        prefix.set_string(NEIGHBOUR_KEY, "DisplayName", "Tolvaro Editor")
+        registry_before = registry_lines_naming_us(prefix)
+        before = drive_c_contents(prefix)
+
+        step("install silently")
+        done = prefix.run(args.setup, "/S", check_status=False)
+        check(done.returncode == 0, f"the setup ended with status {done.returncode}")
+        wait_for_server(prefix)
+        check_installed(prefix, args.program_dir, args.shortcut_info, args.version, before)
+        check(registry_lines_naming_us(prefix) - registry_before,
+              "the registry files show no key of ours after the install")
+
+        target = shortcut_fields(prefix, args.shortcut_info, SHORTCUT)["target"]
+        check_program_from_shortcut(prefix, target, args.artifacts)
+
+        step("uninstall silently; the user's own file in the program's folder stays")
+        user_file = os.path.join(unix_path(prefix, INSTALL_DIR), "notes.txt")
+        with open(user_file, "w", encoding="utf-8") as notes:
+            notes.write("the player's notes\n")
+        done = prefix.run(unix_path(prefix, INSTALL_DIR + r"\uninstall.exe"), "/S",
+                          check_status=False)
+        check(done.returncode == 0, f"the uninstaller ended with status {done.returncode}")
+        # The uninstaller runs from a copy in the temporary folder so that it can delete itself,
+        # and that copy is deleted when Windows next starts: a restart of the prefix does so.
+        wait_for_server(prefix)
+        subprocess.run(["wineboot", "--restart"], env=prefix.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=3 * WINE_TIMEOUT, check=True)
+        wait_for_server(prefix)
+
+        step("no file and no key of ours is left")
+        after = drive_c_contents(prefix)
+        kept = {"Program Files/Tolvaro/", "Program Files/Tolvaro/notes.txt"}
+        left = {p for p in after - before - kept
+                # The temporary copy's folder stays behind, empty.
+                if not re.fullmatch(r"users/[^/]+/Temp/~nsu\w*\.tmp/", p)}
+        check(not left, f"left after uninstall: {sorted(left)}")
+        check(not (before - after), f"removed although not ours: {sorted(before - after)}")
+        check(after >= kept, "the user's own file in the program's folder was removed")
+        check(query_values(prefix, UNINSTALL_KEY) is None, f"{UNINSTALL_KEY} is still there")
+        check(query_values(prefix, NEIGHBOUR_KEY) is not None, "the neighbour's entry was removed")
+        left_keys = registry_lines_naming_us(prefix) - registry_before
+        check(not left_keys, f"registry lines naming us after uninstall: {sorted(left_keys)}")
+    except Exception as error:
+        print(f"[{NAME}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        prefix.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"[{NAME}] took {time.monotonic() - start:.1f} s")
+
+
+if __name__ == "__main__":
+    main()
