@@ -3,7 +3,12 @@ pointer and key input and checked by screenshots: it starts as a round window at
 the screen with the starting position; a marble dragged over its neighbour into the centre hole
 jumps; a right-click on the background opens the game menu; About opens; and System Info starts
 the program that the registry names, in the first place (the program's path) or the second (its
-folder), or says that it is unavailable when neither names one.
+folder), or says that it is unavailable when neither names one. With the fonts of a Chinese
+Windows's interface, no menu caption and no About text shows a missing-glyph box; the cross shape
+is cut to the pixel at its corners.
+
+Two more parts run as tests of their own (--part): "scales", the program at Wine's 120 and 144
+DPI, and "sound", the move sound heard through a PulseAudio null sink.
 
 The registry values are real ones in a Wine prefix of the test's own, written with `wine reg`;
 the program they name is a stand-in that notes each start in started.txt beside itself. Uses the
@@ -23,6 +28,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import xharness as H  # noqa: E402
 from xharness import StepFailure, check  # noqa: E402
+import test_shape_edges as shape_edges  # noqa: E402
+import test_sound as sound  # noqa: E402
 
 NAME = "wine.program"
 WINE_ENV = {
@@ -148,8 +155,11 @@ def body(s, work, marker_program):
     s.step("a right-click on the background opens the game menu; Escape closes it")
     popup = s.open_game_menu()
     check(popup[3] > 50 and popup[4] > 100, f"the popup {popup} is too small for the game menu")
+    check_no_missing_glyphs(s, popup[1:], "the game menu", skip_left=H.MENU_CAPTION_X)
     s.key("Escape")
     s.wait_for(lambda: not s.popup_windows(), "the menu closes on Escape")
+
+    check_cross_shape(s)
 
     s.step("About opens a dialog")
     before = {w[0] for w in s.other_windows()}
@@ -160,6 +170,7 @@ def body(s, work, marker_program):
     dialog = found[0]
     check(dialog[4] >= 391 and dialog[5] >= 235,
           f"the About dialog is {dialog[4]} x {dialog[5]}, smaller than its 391 x 235 face")
+    check_no_missing_glyphs(s, dialog[2:], "the About dialog")
 
     # The stand-in, once in a folder with blanks for the first place (the program's full path)
     # and once as MSINFO32.EXE in a folder for the second place.
@@ -220,6 +231,177 @@ def body(s, work, marker_program):
     check(s.program_running(), "the program ended")
 
 
+# ---- the fonts of a Chinese Windows's interface, and missing-glyph boxes ----------------------
+
+# A Simplified Chinese Windows draws its interface in Microsoft YaHei (UI), with SimSun and SimHei
+# beside it. Wine's font replacements give these names to a Debian font with the same coverage,
+# Chinese and Latin (package fonts-wqy-microhei).
+CHINESE_FONT = "WenQuanYi Micro Hei"
+FONT_REPLACEMENTS_KEY = r"HKCU\Software\Wine\Fonts\Replacements"
+FONT_REPLACEMENTS = {
+    "Microsoft YaHei": CHINESE_FONT,
+    "Microsoft YaHei UI": CHINESE_FONT,
+    "SimSun": CHINESE_FONT,
+    "NSimSun": CHINESE_FONT + " Mono",
+    "SimHei": CHINESE_FONT,
+}
+
+
+def give_chinese_interface_fonts(prefix):
+    for name, replacement in FONT_REPLACEMENTS.items():
+        prefix.set_string(FONT_REPLACEMENTS_KEY, name, replacement)
+
+
+def ink_mask(shot, area):
+    """The pixels of an area (x, y, width, height) clearly darker than its most common colour,
+    the background: a set of screen points."""
+    x0, y0, w, h = area
+    counts = {}
+    for p in shot.pixels(x0, y0, w, h):
+        counts[p] = counts.get(p, 0) + 1
+    background = max(counts, key=counts.get)
+    level = sum(background)
+    return {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+            if level - sum(shot.pixel(x, y)) > 60}
+
+
+def missing_glyph_boxes(shot, area, skip_left=0):
+    """The missing-glyph boxes drawn in an area: a glyph, one connected group of ink pixels, that
+    is the outline of a rectangle, at least 3 x 6 pixels and taller than wide, with nothing
+    inside. Characters such as 口 that look like one stand, in the texts checked here, only as
+    parts of other characters, lower than a line. Returns the boxes as (x, y, width, height)."""
+    x0, y0, w, h = area
+    ink = {p for p in ink_mask(shot, area) if p[0] >= x0 + skip_left}
+    seen = set()
+    groups = []
+    for start in sorted(ink):
+        if start in seen:
+            continue
+        group, todo = [], [start]
+        seen.add(start)
+        while todo:
+            x, y = todo.pop()
+            group.append((x, y))
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    q = (x + dx, y + dy)
+                    if q in ink and q not in seen:
+                        seen.add(q)
+                        todo.append(q)
+        groups.append(group)
+    heights = sorted(max(y for _, y in g) - min(y for _, y in g) + 1 for g in groups)
+    # Glyphs of a line of Chinese text are about as tall as the line: the tallest quarter.
+    line = heights[len(heights) * 3 // 4] if heights else 0
+    boxes = []
+    for group in groups:
+        left, right = min(x for x, _ in group), max(x for x, _ in group)
+        top, bottom = min(y for _, y in group), max(y for _, y in group)
+        width, height = right - left + 1, bottom - top + 1
+        if width < 3 or height < 6 or height < width or height < 0.6 * line:
+            continue
+        border = {(x, y) for x in range(left, right + 1) for y in (top, bottom)}
+        border |= {(x, y) for y in range(top, bottom + 1) for x in (left, right)}
+        inside = {(x, y) for x in range(left + 1, right) for y in range(top + 1, bottom)}
+        if len(border & set(group)) >= 0.9 * len(border) and not inside & ink:
+            boxes.append((left, top, width, height))
+    return boxes
+
+
+def check_no_missing_glyphs(s, area, what, skip_left=0):
+    """No text in the area (screen x, y, width, height) shows a missing-glyph box."""
+    s.step(f"no missing-glyph box in {what}")
+    shot = s.screenshot(what)
+    boxes = missing_glyph_boxes(shot, area, skip_left)
+    check(not boxes, f"{what} shows {len(boxes)} missing-glyph boxes, at {boxes[:5]}")
+
+
+# ---- the cross shape ------------------------------------------------------------------------
+
+
+def check_cross_shape(s):
+    """The cross cut to the pixel at its twelve corners, as on Linux; then round again."""
+    s.step("choose 十字窗体 (cross-shaped window): the cross's twelve corners")
+    s.choose_from_menu(ups=H.ups_to("十字窗体"))
+    s.move(5, 5)
+    shot = s.wait_until(lambda sh: H.is_root(s.win_pixel(sh, 100, 100)), "the window is a cross")
+    shape_edges.check_edges(s, shot, shape_edges.CROSS_EDGES, "cross")
+    s.step("choose 圆形窗体 (round window): the circle's extremes")
+    s.choose_from_menu(ups=H.ups_to("圆形窗体"))
+    s.move(5, 5)
+    shot = s.wait_until(lambda sh: not H.is_root(s.win_pixel(sh, 100, 100)), "the window is round")
+    shape_edges.check_edges(s, shot, shape_edges.ROUND_EDGES, "round")
+    s.check_round(shot)
+
+
+# ---- display scales -------------------------------------------------------------------------
+
+# (Wine's DPI, device pixels per window pixel, a screen on which the centred window's place is
+# a whole number of window pixels)
+SCALES = [(120, 1.25, (1280, 1000)), (144, 1.5, (1536, 1152))]
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+
+
+def body_at_scale(s, dpi):
+    s.step(f"at {dpi} DPI the window is {s.scale} times as large, centred and round")
+    x, y, w, h = s.window_geometry()
+    size = round(H.WINDOW_SIZE * s.scale)
+    check((w, h) == (size, size), f"the window is {w} x {h}, expected {size} x {size}")
+    check((x, y) == s.centred_window(), f"the window is at {(x, y)}, expected {s.centred_window()}")
+    shot = s.screenshot(f"start at {dpi} DPI")
+    s.check_round(shot, f" at {dpi} DPI")
+    s.check_start_position(shot)
+
+    s.step(f"at {dpi} DPI, drag marble 10 over 17 into the centre hole 24")
+    s.drag(s.cell_middle(10), s.cell_middle(24), steps=6, before_release=lambda: s.wait_lifted(10))
+    s.move(5, 5)
+    s.wait_until(lambda sh: s.board(sh) == AFTER_FIRST_MOVE,
+                 "cells 10 and 17 empty, a marble on 24")
+
+
+def check_scales(prefix, program, artifacts):
+    for dpi, scale, screen in SCALES:
+        print(f"[{NAME}] step: Wine's DPI set to {dpi}", flush=True)
+        prefix.run("reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi),
+                   "/f")
+        folder = os.path.join(artifacts, str(dpi)) if artifacts else None
+        with WineSession(program, folder, prefix, scale=scale, screen=screen) as session:
+            body_at_scale(session, dpi)
+
+
+# ---- the move sound -------------------------------------------------------------------------
+
+# After 10 -> 24 and 31 -> 17, a third move: 33 over 32 into 31.
+AFTER_SECOND_MOVE = (AFTER_FIRST_MOVE - {31, 24}) | {17}
+AFTER_THIRD_MOVE = (AFTER_SECOND_MOVE - {33, 32}) | {31}
+
+
+def body_sound(s):
+    """Sound off at the start: a move is silent; Sound chosen: a move is heard in the time of the
+    move; Sound chosen again (off): a move is silent."""
+    s.step("the recording delivers samples")
+    s.wait_for(s.recorder.latest, "the first recorded samples", timeout=sound.SERVER_BOUND)
+    for move, board, heard, what in [
+            ((10, 24), AFTER_FIRST_MOVE, False, "without Sound"),
+            ((31, 17), AFTER_SECOND_MOVE, True, "with Sound on"),
+            ((33, 31), AFTER_THIRD_MOVE, False, "with Sound off again")]:
+        if move != (10, 24):
+            s.step("choose 声音 (sound)")
+            s.choose_from_menu(ups=sound.SOUND_UPS)
+        s.step(f"{what}: the move {move[0]} -> {move[1]}")
+        up = sound.timed_drag(s, *move)
+        sound.board_shows(s, board, up, f"the move {move[0]} -> {move[1]} {what}")
+        if heard:
+            sound.expect_sound(s, up, f"the move {what}")
+        else:
+            sound.expect_silence(s, up, f"the move {what}")
+
+
+def check_sound(prefix, program, artifacts):
+    """Wine's sound goes to the session's own PulseAudio server, whose null sink is recorded."""
+    with WineSession(program, artifacts, prefix, setup=sound.start_sound_server) as session:
+        body_sound(session)
+
+
 def check_program_file(prefix, program_dir, version_info, version):
     """The program's version resource, as Windows reads it, carries the project's version."""
     print(f"[{NAME}] step: the version resource of tolvaro.exe", flush=True)
@@ -259,9 +441,11 @@ def check_start_up_failure(prefix, program_dir):
 def main():
     parser = argparse.ArgumentParser(description="the Windows program under Wine")
     parser.add_argument("--program-dir", required=True, help="the unpacked program folder")
-    parser.add_argument("--marker-program", required=True, help="started_marker.exe")
-    parser.add_argument("--version-info", required=True, help="version_info.exe")
-    parser.add_argument("--version", required=True, help="the project version, a.b.c.d")
+    parser.add_argument("--part", choices=("program", "scales", "sound"), default="program",
+                        help="the whole program (default), its display scales, or its sound")
+    parser.add_argument("--marker-program", help="started_marker.exe (for the whole program)")
+    parser.add_argument("--version-info", help="version_info.exe (for the whole program)")
+    parser.add_argument("--version", help="the project version, a.b.c.d (for the whole program)")
     parser.add_argument("--artifacts", default=None,
                         help="folder for screenshots and program output on failure")
     args = parser.parse_args()
@@ -277,11 +461,19 @@ def main():
         print(f"[{NAME}] step: make a Wine prefix", flush=True)
         prefix.make()
         print(f"[{NAME}] prefix made after {time.monotonic() - start:.1f} s", flush=True)
-        check_program_file(prefix, args.program_dir, args.version_info, args.version)
-        check_start_up_failure(prefix, args.program_dir)
-        with WineSession(os.path.join(args.program_dir, "tolvaro.exe"), args.artifacts,
-                         prefix) as session:
-            body(session, work, args.marker_program)
+        give_chinese_interface_fonts(prefix)
+        program = os.path.join(args.program_dir, "tolvaro.exe")
+        if args.part == "scales":
+            check_scales(prefix, program, args.artifacts)
+        elif args.part == "sound":
+            check_sound(prefix, program, args.artifacts)
+        else:
+            if not (args.marker_program and args.version_info and args.version):
+                parser.error("the whole program needs --marker-program, --version-info, --version")
+            check_program_file(prefix, args.program_dir, args.version_info, args.version)
+            check_start_up_failure(prefix, args.program_dir)
+            with WineSession(program, args.artifacts, prefix) as session:
+                body(session, work, args.marker_program)
     except Exception as error:
         print(f"[{NAME}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
         sys.exit(1)
