@@ -90,8 +90,8 @@ class WineSession(H.Session):
     """The harness's session with the program started by Wine in the given prefix."""
 
     def __init__(self, program, artifacts, prefix, name=NAME, **options):
-        super().__init__(program, artifacts, name,
-                         program_env=dict(WINE_ENV, WINEPREFIX=prefix.folder), **options)
+        program_env = dict(WINE_ENV, WINEPREFIX=prefix.folder, **options.pop("program_env", {}))
+        super().__init__(program, artifacts, name, program_env=program_env, **options)
         self.prefix = prefix
 
     def _start_program(self):
