@@ -268,7 +268,7 @@ def ink_mask(shot, area):
 def missing_glyph_boxes(shot, area, skip_left=0):
     """The missing-glyph boxes drawn in an area: a glyph, one connected group of ink pixels, that
     is the outline of a rectangle, at least 3 x 6 pixels and taller than wide, with nothing
-    inside. Characters such as 口 that look like one stand, in the texts checked here, only as
+    inside its outline. Characters such as 口 that look like one stand, in the texts checked here, only as
     parts of other characters, lower than a line. Returns the boxes as (x, y, width, height)."""
     x0, y0, w, h = area
     ink = {p for p in ink_mask(shot, area) if p[0] >= x0 + skip_left}
@@ -297,11 +297,12 @@ def missing_glyph_boxes(shot, area, skip_left=0):
         left, right = min(x for x, _ in group), max(x for x, _ in group)
         top, bottom = min(y for _, y in group), max(y for _, y in group)
         width, height = right - left + 1, bottom - top + 1
-        if width < 3 or height < 6 or height < width or height < 0.6 * line:
+        if width < 4 or height < 6 or height < width or height < 0.6 * line:
             continue
         border = {(x, y) for x in range(left, right + 1) for y in (top, bottom)}
         border |= {(x, y) for y in range(top, bottom + 1) for x in (left, right)}
-        inside = {(x, y) for x in range(left + 1, right) for y in range(top + 1, bottom)}
+        # An outline one or two pixels thick (drawn smooth, it may spread over two).
+        inside = {(x, y) for x in range(left + 2, right - 1) for y in range(top + 2, bottom - 1)}
         if len(border & set(group)) >= 0.9 * len(border) and not inside & ink:
             boxes.append((left, top, width, height))
     return boxes
