@@ -177,9 +177,15 @@ class MainWindowTest : public QObject {
       }
       return box;
     };
-    for (const int cell : {24, 17}) {
-      if (cell == 17) {
-        Drag(CellMiddle(10), CellMiddle(24), kBackground);
+    // Two digits at the start, on the centre; one digit after the demonstration's last move, on
+    // cell 31, which that move jumped.
+    for (const int cell : {24, 31}) {
+      if (cell == 31) {
+        QVERIFY(fixture_->Choose("mnuDemo"));
+        for (int tick = 1; tick <= 31; ++tick) {
+          window_->OnDemoTimer();
+        }
+        QCOMPARE(CountLabel()->text(), QStringLiteral("1"));
       }
       const QRect box = digitsBox();
       QVERIFY(!box.isEmpty());
