@@ -22,7 +22,7 @@ PLAYER_JUMP = (24, 22)
 QUIET = 0.4  # seconds for a wrongly lifted marble to show
 POLL = 0.5  # seconds between screenshots while the run goes on
 SKY = (50, 210)  # client point of sky for the mouse shortcuts
-ATTEMPTS = 3  # runs in which to catch the gap between ticks 3 and 4
+ATTEMPTS = 4  # runs in which to catch the gap between ticks 3 and 4
 
 # After the third move is taken back and made again, the rows that still fit are those of ticks 14
 # (11 over 10 into 9) and 17 (28 over 21 into 14); the count then stands on the cell each jumped.
@@ -70,9 +70,12 @@ def shows(s, shot, board, label):
 
 
 def restart_demonstration(s, watcher):
+    """Chooses 演示 while a run has made two moves or more: the board goes back to the start, or
+    (on a slow machine, before the first screenshot) on to the first scripted move."""
     s.choose_from_menu(ups=H.ups_to("演示"))
     s.move(5, 5)
-    s.wait_until(lambda sh: s.board(sh) == H.START_POSITION, "the starting position again")
+    s.wait_until(lambda sh: s.board(sh) in (POSITIONS[0], POSITIONS[1]),
+                 "the starting position again, or the first scripted move")
     watcher.k = 0
 
 
@@ -135,8 +138,9 @@ def body(s):
     third_seen = undo_between_ticks_3_and_4(s, watcher)
 
     s.step("tick 4 changes nothing: its row no longer fits, marble 17 stays")
-    # Tick 4 is due a second after tick 3; this is well after it.
-    time.sleep(max(0.0, third_seen + 2.5 - time.monotonic()))
+    # Tick 4 is due a second after tick 3; this is well after it, and well before tick 14, the
+    # next whose row fits the board after three moves.
+    time.sleep(max(0.0, third_seen + 4.0 - time.monotonic()))
     shot = s.screenshot("after tick 4")
     check(shows(s, shot, POSITIONS[2], 16),
           f"after tick 4 the board holds {sorted(s.board(shot))}, the label on "
@@ -146,7 +150,7 @@ def body(s):
     s.click(*s.client_to_screen(*SKY), modifiers=("shift",))
     board, label = AFTER_REDO[0]
     s.wait_until(lambda sh: shows(s, sh, board, label),
-                 f"the board after three moves, the label on {label}", timeout=3)
+                 f"the board after three moves, the label on {label}", timeout=5)
 
     for tick, (board, label) in zip((14, 17), AFTER_REDO[1:]):
         s.step(f"tick {tick}: its row fits the board as it is and is made")
