@@ -44,6 +44,7 @@ constexpr int kWhiteLeft = 240;
 constexpr int kWhiteY = 2445;
 
 constexpr int kDialogPointSize = 9;
+constexpr const char* kTitleFamily = "MS Sans Serif";
 constexpr int kTitlePointSize = 12;
 constexpr int kPictureSize = 32;
 constexpr int kSunkenBorder = 2;
@@ -159,10 +160,8 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   lblTitle_->setTextFormat(Qt::PlainText);
   lblTitle_->setWordWrap(true);
   lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont titleFont = dialogFont;
-  titleFont.setPointSize(kTitlePointSize);
-  titleFont.setBold(true);
-  lblTitle_->setFont(titleFont);
+  // Where the system lacks the family, the font database draws the title in its substitute.
+  lblTitle_->setFont(QFont(QString::fromLatin1(kTitleFamily), kTitlePointSize, QFont::Bold));
   SetTextColour(lblTitle_, kTitleColour);
   place(lblTitle_, kTitle);
 

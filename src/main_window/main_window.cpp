@@ -119,6 +119,10 @@ void MainWindow::Handle(const Effects& effects) {
     OpenAboutDialog(this);
   }
   if (effects.endProgram) {
+    // The event loop may still hand out events already waiting, but no demonstration tick runs
+    // after Exit.
+    ending_ = true;
+    demoTimer_.stop();
     platform_->EndProgram();
   }
 }
@@ -131,7 +135,7 @@ void MainWindow::Render() {
   }
   // A new start of the demonstration waits a whole interval for its first move, also when the
   // timer was already running.
-  const bool running = game_.mode() == Mode::Demonstration;
+  const bool running = game_.mode() == Mode::Demonstration && !ending_;
   if (running && (!demoTimer_.isActive() || game_.demoStarts() != demoStartsSeen_)) {
     demoTimer_.start();
   } else if (!running && demoTimer_.isActive()) {

@@ -54,5 +54,6 @@ class MainWindow : public QWidget {
   std::unique_ptr<GameMenuView> menuView_;
   QTimer demoTimer_{this};
   int demoStartsSeen_ = 0;                 // the game's count of demonstration starts
+  bool ending_ = false;                    // Exit was chosen: the program is ending
   std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
 };

@@ -40,10 +40,10 @@ class Game {
   int demoStarts() const { return demoStarts_; }
   static constexpr int kDemoLastTick = 34;
 
-  // Undo and redo follow the line of play; nothing is taken back under the demonstration, whose
-  // script expects the board it left.
-  bool CanUndo() const { return history_.CanUndo() && mode_ != Mode::Demonstration; }
-  bool CanRedo() const { return history_.CanRedo() && mode_ != Mode::Demonstration; }
+  // Undo and redo follow the line of play in every mode, the demonstration's too: its script does
+  // not adapt, and a row that no longer fits the board taken back is refused by the jump rule.
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
 
   // Ends any mode and sets up the starting position.
   void StartNewGame();

@@ -128,8 +128,10 @@ class AboutDialogTest : public QObject {
 
     const QLabel* title = Child<QLabel>(*dialog, "lblTitle");
     QCOMPARE(TextColour(title), QColor(64, 0, 0));
-    QVERIFY(title->font().bold());
+    // The family asked for, whatever the system substitutes for it where it has none.
+    QCOMPARE(title->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(title->font().pointSize(), 12);
+    QCOMPARE(title->font().weight(), QFont::Weight(700));
     QCOMPARE(TextColour(Child<QLabel>(*dialog, "lblDescription")), QColor(0, 0, 0));
     QCOMPARE(TextColour(Child<QLabel>(*dialog, "lblDisclaimer")), QColor(0, 0, 0));
 

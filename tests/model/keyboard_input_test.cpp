@@ -142,11 +142,18 @@ TEST_F(KeyboardTest, InCustomSetupActivatePlacesAndRemoves) {
   EXPECT_EQ(game.lifted(), kNoCell);
 }
 
+// The board keys do nothing while the script plays; Undo and Redo work as their entries do.
 TEST_F(KeyboardTest, BoardKeysDoNothingUnderTheDemonstration) {
   ChooseEntry(MenuEntryId::Demo);
   Tick();
+  Tick();
   const Snapshot before = Snap(game);
-  Press({K::Left, K::Left, K::Activate, K::Cancel, K::Undo, K::Redo});
+  Press({K::Left, K::Left, K::Activate, K::Cancel, K::Up, K::Activate, K::Activate});
+  EXPECT_EQ(Snap(game), before);
+  Press(K::Undo);
+  EXPECT_EQ(game.history().MovesMade(), 1);
+  EXPECT_EQ(game.countLabelCell(), 23);  // the hole the second row filled
+  Press(K::Redo);
   EXPECT_EQ(Snap(game), before);
   EXPECT_EQ(game.cursor(), kCentreCell);
   EXPECT_FALSE(game.cursorShown());

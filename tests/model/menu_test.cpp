@@ -204,7 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                            Pick(play, {Id::Demo});
                            Ticks(play, 5);
                          },
-                         kCustom, false, false, false, false, true, false},
+                         kCustom, false, true, false, false, true, false},
+               Situation{"demonstration_after_a_move_taken_back",
+                         [](PlayTest& play) {
+                           Pick(play, {Id::Demo});
+                           Ticks(play, 2);
+                           Pick(play, {Id::Undo});
+                         },
+                         kCustom, false, true, true, false, true, false},
                Situation{"demonstration_over_at_tick_34",
                          [](PlayTest& play) {
                            Pick(play, {Id::Demo});
@@ -327,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DisabledEntry{"Undo_at_the_start", [](PlayTest&) {}, Id::Undo},
                       DisabledEntry{"Redo_at_the_start", [](PlayTest&) {}, Id::Redo},
                       DisabledEntry{"Redo_after_a_move", Move1, Id::Redo},
-                      DisabledEntry{"Undo_in_the_demonstration", DemoAfterMoves, Id::Undo},
+                      DisabledEntry{"Undo_as_the_demonstration_starts",
+                                    [](PlayTest& play) { Pick(play, {Id::Demo}); }, Id::Undo},
                       DisabledEntry{"Redo_in_the_demonstration", DemoAfterMoves, Id::Redo},
                       DisabledEntry{"Custom_in_the_demonstration", DemoAfterMoves, Id::Custom}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

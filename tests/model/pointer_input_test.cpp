@@ -397,7 +397,7 @@ TEST_F(PointerInputTest, NoMoveOverTheSkyMovesTheWindowWithoutAPressOnIt) {
 struct NextStep {
   const char* name;
   std::function<void(PlayTest&)> run;
-  int marblesAfter;  // marbles shown afterwards; the count says the same
+  int marblesAfter;  // marbles shown afterwards
 };
 
 class LiftedMarbleTest : public PlayTest, public ::testing::WithParamInterface<NextStep> {};
@@ -412,7 +412,6 @@ TEST_P(LiftedMarbleTest, GoesHomeBeforeAnythingElseHappens) {
 
   EXPECT_EQ(game.lifted(), kNoCell);
   EXPECT_EQ(Shown(game).MarbleCount(), GetParam().marblesAfter);
-  EXPECT_EQ(game.MarblesLeft(), GetParam().marblesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,50 +1,44 @@
-"""The demonstration on the real timer: one scripted move a second, each board on the way a
-position of the script with the count label on the cell just jumped; a player's drag during the
-run lifts no marble, Ctrl+click and Shift+click take nothing back, and the menu offers no Undo or
-Redo (choosing the demonstration again starts it from its first move); after the last move one marble stands in the centre with the label on
-cell 31; three ticks later the starting position is back and drags make moves again."""
+"""The demonstration on the real timer, with the player taking a scripted move back and making it
+again: one scripted move a second, each board on the way a position of the script with the count
+label on the cell just jumped; a player's drag during the run lifts no marble; choosing the
+demonstration again starts it from its first move. Ctrl+click on the sky between ticks 3 and 4
+shows the board after two scripted moves; tick 4 then changes nothing, since its row (17 over 16
+into 15) no longer fits that board; Shift+click shows the board after three. The script goes on
+without adapting: the later rows that fit the board as it is (ticks 14 and 17) are made, the others
+change nothing, and tick 34 brings back the starting position, where drags make moves again.
+(The whole undisturbed run is followed by the player session test.)"""
 
 import time
 
 import xharness as H
 from xharness import check
 
-# The demonstration's moves, (from cell, to cell), one per tick.
-DEMO_SCRIPT = [
-    (22, 24), (9, 23), (14, 16), (17, 15), (19, 17), (4, 18), (25, 11), (2, 4), (4, 18),
-    (30, 16), (44, 30), (39, 25), (25, 11), (11, 9), (9, 23), (23, 37), (28, 14), (14, 16),
-    (16, 18), (34, 32), (31, 33), (20, 34), (34, 32), (46, 44), (44, 30), (29, 31), (31, 33),
-    (33, 19), (19, 17), (17, 31), (38, 24),
-]
+POSITIONS, JUMPED = H.play_moves(H.DEMO_SCRIPT)
+LAST = len(H.DEMO_SCRIPT)
 
 # A jump that a player could make on every board from tick 2 to tick 9: marble 24 over 23
 # into 22. During the run it must not even lift the marble.
 PLAYER_JUMP = (24, 22)
 QUIET = 0.4  # seconds for a wrongly lifted marble to show
 POLL = 0.5  # seconds between screenshots while the run goes on
+SKY = (50, 210)  # client point of sky for the mouse shortcuts
+ATTEMPTS = 4  # runs in which to catch the gap between ticks 3 and 4
 
-
-def scripted_positions():
-    """positions[k]: the board after k scripted moves; jumped[k]: the cell jumped by move k."""
-    positions = [H.START_POSITION]
-    jumped = [24]  # where the label stands at the start
-    for source, target in DEMO_SCRIPT:
-        middle = (source + target) // 2
-        before = positions[-1]
-        assert source in before and middle in before and target not in before
-        positions.append((before - {source, middle}) | {target})
-        jumped.append(middle)
-    return positions, jumped
-
-
-POSITIONS, JUMPED = scripted_positions()
-LAST = len(DEMO_SCRIPT)
+# After the third move is taken back and made again, the rows that still fit are those of ticks 14
+# (11 over 10 into 9) and 17 (28 over 21 into 14); the count then stands on the cell each jumped.
+AFTER_REDO = [(POSITIONS[3], JUMPED[3])]
+for tick in (14, 17):
+    board, _ = AFTER_REDO[-1]
+    source, target = H.DEMO_SCRIPT[tick - 1]
+    middle = (source + target) // 2
+    assert source in board and middle in board and target not in board
+    AFTER_REDO.append(((board - {source, middle}) | {target}, middle))
 
 
 class RunWatcher:
-    """Reads the run's progress from screenshots: the number k of scripted moves made, checking
-    that the board is the script's position k with the label on the cell jumped by move k and
-    that k never goes back."""
+    """Reads the undisturbed run's progress from screenshots: the number k of scripted moves made,
+    checking that the board is the script's position k with the label on the cell jumped by move
+    k and that k never goes back."""
 
     def __init__(self, s):
         self.s = s
@@ -56,7 +50,7 @@ class RunWatcher:
         if not 0 <= k <= LAST or board != POSITIONS[k]:
             return None, f"marbles on {sorted(board)} are no position of the script"
         labels = self.s.label_cells(shot)
-        if labels != {JUMPED[k]}:
+        if labels != {JUMPED[k] or 24}:
             return None, f"after move {k} the label shows on {sorted(labels)}, not on {JUMPED[k]}"
         return k, None
 
@@ -71,6 +65,45 @@ class RunWatcher:
         return k
 
 
+def shows(s, shot, board, label):
+    return s.board(shot) == board and s.label_cells(shot) == {label}
+
+
+def restart_demonstration(s, watcher):
+    """Chooses 演示 while a run has made two moves or more: the board goes back to the start, or
+    (on a slow machine, before the first screenshot) on to the first scripted move."""
+    s.choose_from_menu(ups=H.ups_to("演示"))
+    s.move(5, 5)
+    s.wait_until(lambda sh: s.board(sh) in (POSITIONS[0], POSITIONS[1]),
+                 "the starting position again, or the first scripted move")
+    watcher.k = 0
+
+
+def undo_between_ticks_3_and_4(s, watcher):
+    """Ctrl+click as soon as the third move shows. Only a click that lands before tick 4 shows the
+    board after two moves (after tick 4 it would take back move 4 and show the board after three),
+    so that board proves the timing; when the click came too late, the run starts over. Returns
+    when the third move was first seen."""
+    for attempt in range(1, ATTEMPTS + 1):
+        s.wait_until(lambda sh: watcher.moves_made(sh) >= 3, "three scripted moves made",
+                     interval=0.02)
+        third_seen = time.monotonic()
+        if watcher.k == 3:
+            s.click(*s.client_to_screen(*SKY), modifiers=("ctrl",))
+            try:
+                s.wait_until(lambda sh: shows(s, sh, POSITIONS[2], 16),
+                             "the board after two scripted moves, the label on 16", timeout=1.5)
+                return third_seen
+            except H.StepFailure:
+                if attempt == ATTEMPTS:
+                    raise
+        elif attempt == ATTEMPTS:
+            raise H.StepFailure(f"move {watcher.k} showed before the third was seen")
+        print(f"[demonstration] attempt {attempt}: tick 4 came first; starting over")
+        restart_demonstration(s, watcher)
+    raise AssertionError("unreachable")
+
+
 def body(s):
     shot = s.screenshot("start")
     glyph_32 = s.label_glyph(shot, 24)
@@ -78,12 +111,9 @@ def body(s):
 
     s.step("choose 演示 (demonstration) from the menu")
     s.choose_from_menu(H.START_MENU_ORDER.index("演示") + 1)
-    chosen = time.monotonic()
 
-    s.step("the first scripted move shows")
+    s.step("the first and second scripted moves show")
     s.wait_until(lambda sh: watcher.moves_made(sh) >= 1, "the board differs from the start")
-
-    s.step("wait for the second scripted move")
     s.wait_until(lambda sh: watcher.moves_made(sh) >= 2, "two scripted moves made")
 
     source, target = PLAYER_JUMP
@@ -98,42 +128,39 @@ def body(s):
     s.move(5, 5)
     check(s.cell_has_marble(held["shot"], source),
           f"marble {source} was lifted by a drag during the demonstration")
-    shot = s.screenshot("after the drag during the run")
-    k = watcher.moves_made(shot)
-    print(f"[demonstration] the player's drag ended after scripted move {k}")
+    watcher.moves_made(s.screenshot("after the drag during the run"))
 
-    s.step("Ctrl+click and Shift+click on the sky during the run take nothing back")
-    for modifier in ("ctrl", "shift", "ctrl"):
-        s.click(*s.client_to_screen(50, 210), modifiers=(modifier,))
-        s.move(5, 5)
-        time.sleep(QUIET)
-        watcher.moves_made(s.screenshot(f"after {modifier}+click during the run"))
-
-    s.step("in the menu Undo and Redo are disabled: Down twice passes them (and the disabled "
-           "定制) and reaches 演示, which starts the run again")
-    s.choose_from_menu(downs=2)
-    s.move(5, 5)
-    s.wait_until(lambda sh: s.board(sh) == H.START_POSITION, "the starting position again")
-    watcher.k = 0
+    s.step("choose 演示 again: the run starts over from its first move")
+    restart_demonstration(s, watcher)
     s.wait_until(lambda sh: watcher.moves_made(sh) >= 1, "the first scripted move again")
 
-    s.step("follow the run to its last move")
-    shot = s.wait_until(lambda sh: watcher.moves_made(sh) == LAST,
-                        "one marble left, on the centre cell 24", timeout=45, interval=POLL)
-    print(f"[demonstration] final position seen {time.monotonic() - chosen:.1f} s after choosing")
-    check(s.board(shot) == {24}, f"the final board holds marbles on {sorted(s.board(shot))}")
-    empty = [c for c in H.PLAYABLE if c != 24 and not s.cell_is_empty_hole(shot, c)]
-    check(not empty, f"cells {empty} do not show empty holes at the end")
-    labels = s.label_cells(shot)
-    check(labels == {31}, f"at the end the label shows on {sorted(labels)}")
-    glyph_1 = s.label_glyph(shot, 31)
-    check(len(glyph_1) >= 4, "the label on cell 31 shows no full-grey digits")
-    check(glyph_1 != glyph_32, "the label on cell 31 reads as at the start")
+    s.step("Ctrl+click on the sky between ticks 3 and 4: the board after two scripted moves")
+    third_seen = undo_between_ticks_3_and_4(s, watcher)
 
-    s.step("the starting position returns")
-    shot = s.wait_until(lambda sh: s.board(sh) == H.START_POSITION and s.label_cells(sh) == {24},
-                        "32 marbles, the centre empty, the label on cell 24", interval=POLL)
-    print(f"[demonstration] start position back {time.monotonic() - chosen:.1f} s after choosing")
+    s.step("tick 4 changes nothing: its row no longer fits, marble 17 stays")
+    # Tick 4 is due a second after tick 3; this is well after it, and well before tick 14, the
+    # next whose row fits the board after three moves.
+    time.sleep(max(0.0, third_seen + 4.0 - time.monotonic()))
+    shot = s.screenshot("after tick 4")
+    check(shows(s, shot, POSITIONS[2], 16),
+          f"after tick 4 the board holds {sorted(s.board(shot))}, the label on "
+          f"{sorted(s.label_cells(shot))}; expected the board after two moves, the label on 16")
+
+    s.step("Shift+click on the sky: the board after three scripted moves")
+    s.click(*s.client_to_screen(*SKY), modifiers=("shift",))
+    board, label = AFTER_REDO[0]
+    s.wait_until(lambda sh: shows(s, sh, board, label),
+                 f"the board after three moves, the label on {label}", timeout=5)
+
+    for tick, (board, label) in zip((14, 17), AFTER_REDO[1:]):
+        s.step(f"tick {tick}: its row fits the board as it is and is made")
+        s.wait_until(lambda sh, b=board, l=label: shows(s, sh, b, l),
+                     f"row {tick} made, the label on {label}", timeout=20, interval=POLL)
+
+    s.step("tick 34: the starting position returns")
+    shot = s.wait_until(lambda sh: shows(s, sh, H.START_POSITION, 24),
+                        "32 marbles, the centre empty, the label on cell 24", timeout=30,
+                        interval=POLL)
     check(s.cell_is_empty_hole(shot, 24), "the centre does not show an empty hole")
     check(s.label_glyph(shot, 24) == glyph_32, "the label does not read as at the start")
 

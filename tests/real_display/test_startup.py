@@ -1,5 +1,8 @@
 """Start-up as the player sees it: a round window centred on the screen, 32 marbles with the
-centre hole empty, and the count label "32" standing on the centre hole."""
+centre hole empty, the count label "32" standing on the centre hole, and the globe as the icon
+that a task bar shows for the window."""
+
+import re
 
 import xharness as H
 from xharness import check
@@ -35,6 +38,31 @@ def body(s):
     check(text >= 15, f"only {text} grey text pixels in the label square on the centre hole")
     check(s.label_cells(shot) == {24}, f"label text seen on cells {sorted(s.label_cells(shot))}")
     check(len(s.label_glyph(shot, 24)) >= 8, "the label's digits show no full-grey pixels")
+
+    s.step("the window's icon, as a task bar reads it, is the globe at 16 and 32 pixels")
+    icons = window_icons(s)
+    check(sorted(icons) == [16, 32], f"the window offers icons of sizes {sorted(icons)}")
+    globe = icons[32]
+    for corner in (0, 31, 32 * 31, 32 * 32 - 1):
+        check(globe[corner] >> 24 == 0, f"icon pixel {corner} is not transparent")
+    check(globe[16 * 32 + 16] >> 24 == 0xFF, "the icon's middle is not opaque")
+    blue = sum(1 for p in globe if p == 0xFF0000FF)
+    green = sum(1 for p in globe if p == 0xFF00FF00)
+    check(blue > 100 and green > 100, f"the icon shows {blue} blue and {green} green pixels")
+
+
+def window_icons(s):
+    """The window's _NET_WM_ICON: {size: [ARGB pixel, ...]} for each square image it holds."""
+    # Printed as numbers (xprop draws this property as a picture by default).
+    out = s.run_tool(["xprop", "-id", s.window_id, "-f", "_NET_WM_ICON", "32c", "=$0+",
+                      "_NET_WM_ICON"]).decode(errors="replace")
+    numbers = [int(n) for n in re.findall(r"\d+", out.split("=", 1)[-1])]
+    icons = {}
+    while len(numbers) >= 2:
+        width, height = numbers[0], numbers[1]
+        icons[width] = numbers[2:2 + width * height] if width == height else None
+        numbers = numbers[2 + width * height:]
+    return icons
 
 
 if __name__ == "__main__":

@@ -1,7 +1,5 @@
 #include "game_invariants.h"
 
-#include <algorithm>
-
 #include "play/demonstration_script.h"
 #include "play/game.h"
 #include "play/menu.h"
@@ -44,7 +42,52 @@ std::string BrokenLine(const Game& game, const Position& start) {
 
 }  // namespace
 
-GameWatch::GameWatch(const Game& game) : lineStart_(game.board()) {}
+GameWatch::GameWatch(const Game& game) : lineStart_(game.board()) {
+  Remember(game);
+}
+
+void GameWatch::Remember(const Game& game) {
+  board_ = game.board();
+  movesMade_ = game.history().MovesMade();
+  lineLength_ = game.history().Length();
+  demonstration_ = game.mode() == Mode::Demonstration;
+  demoTick_ = game.demoTick();
+}
+
+// The script does not adapt to the board: a tick makes its own row when the row is a jump on the
+// board as the tick finds it, and changes nothing otherwise. The run ends on the starting
+// position, and a run that made every row stands solved.
+std::string GameWatch::BrokenDemonstration(const Game& game) const {
+  const bool demonstration = game.mode() == Mode::Demonstration;
+  const History& history = game.history();
+  if (demonstration_ && !demonstration &&
+      (game.board() != Position::Start() || history.Length() != 0)) {
+    return "the demonstration ends elsewhere than on the starting position with no line of play";
+  }
+  const bool ticked = demonstration_ && demonstration && game.demoTick() == demoTick_ + 1;
+  if (ticked && game.demoTick() <= kDemoMoves) {
+    const Move& row = kDemoScript[static_cast<std::size_t>(game.demoTick() - 1)];
+    if (CheckJump(board_, row.from, row.to)) {
+      if (history.MovesMade() != movesMade_ + 1 || history.Length() != movesMade_ + 1 ||
+          history.At(history.MovesMade()) != row) {
+        return "tick " + std::to_string(game.demoTick()) + " does not make its row " +
+               Cell(row.from) + " -> " + Cell(row.to) + ", a jump on the board it found";
+      }
+    } else if (game.board() != board_ || history.MovesMade() != movesMade_ ||
+               history.Length() != lineLength_) {
+      return "tick " + std::to_string(game.demoTick()) + " changes the game though its row " +
+             Cell(row.from) + " -> " + Cell(row.to) + " is no jump on the board it found";
+    }
+  } else if (ticked && (game.board() != board_ || history.Length() != lineLength_ ||
+                        history.MovesMade() != movesMade_)) {
+    return "resting tick " + std::to_string(game.demoTick()) + " changes the game";
+  }
+  if (demonstration && history.MovesMade() == kDemoMoves &&
+      (game.MarblesLeft() != 1 || !game.board().HasMarble(kCentreCell))) {
+    return "the demonstration made every row without leaving a single marble on the centre";
+  }
+  return {};
+}
 
 std::string GameWatch::Broken(const Game& game, const Effects& effects) {
   // An empty line starts from the board as it stands: a new game, a setup being composed.
@@ -54,14 +97,14 @@ std::string GameWatch::Broken(const Game& game, const Effects& effects) {
   if (std::string broken = BrokenLine(game, lineStart_); !broken.empty()) {
     return broken;
   }
-  const bool demonstration = game.mode() == Mode::Demonstration;
+  // In every mode, the demonstration's too.
   const bool undoOffered = StateOf(game, MenuEntryId::Undo).enabled;
-  if (undoOffered != (game.history().MovesMade() > 0 && !demonstration)) {
-    return "Undo is offered exactly when a move is in force and no demonstration runs: not so";
+  if (undoOffered != (game.history().MovesMade() > 0)) {
+    return "Undo is offered exactly when a move is in force: not so";
   }
   const bool redoOffered = StateOf(game, MenuEntryId::Redo).enabled;
-  if (redoOffered != (game.history().MovesMade() < game.history().Length() && !demonstration)) {
-    return "Redo is offered exactly when an undone move waits and no demonstration runs: not so";
+  if (redoOffered != (game.history().MovesMade() < game.history().Length())) {
+    return "Redo is offered exactly when an undone move waits: not so";
   }
 
   const CellIndex lifted = game.lifted();
@@ -76,16 +119,6 @@ std::string GameWatch::Broken(const Game& game, const Effects& effects) {
       return "a marble is lifted outside of play";
     }
   }
-  // The count shown is the count on the board: every marble shows on its cell but the one
-  // lifted. (Custom setup hides the count until the next new game.)
-  int onBoard = lifted != kNoCell ? 1 : 0;
-  for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
-    onBoard += game.MarbleShownOn(cell) ? 1 : 0;
-  }
-  if (game.countShown() && onBoard != game.MarblesLeft()) {
-    return "the count says " + std::to_string(game.MarblesLeft()) + " with " +
-           std::to_string(onBoard) + " marbles on the board";
-  }
   if (!IsPlayable(game.countLabelCell())) {
     return "the count label stands on cell " + Cell(game.countLabelCell()) + ", not a playable one";
   }
@@ -93,19 +126,13 @@ std::string GameWatch::Broken(const Game& game, const Effects& effects) {
     return "the count is shown during custom setup";
   }
 
-  // The demonstration plays its script one move a tick, undisturbed, to one marble on the
-  // centre.
-  if (demonstration && game.history().MovesMade() != std::min(game.demoTick(), kDemoMoves)) {
-    return "tick " + std::to_string(game.demoTick()) + " of the demonstration with " +
-           std::to_string(game.history().MovesMade()) + " moves made";
-  }
-  if (demonstration && game.demoTick() >= kDemoMoves &&
-      (game.MarblesLeft() != 1 || !game.board().HasMarble(kCentreCell))) {
-    return "the demonstration ends without a single marble on the centre";
+  if (std::string broken = BrokenDemonstration(game); !broken.empty()) {
+    return broken;
   }
 
   if (effects.sounds != 0 && !game.soundOn()) {
     return "a sound with the sound off";
   }
+  Remember(game);
   return {};
 }

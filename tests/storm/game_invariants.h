@@ -9,7 +9,8 @@
 class Game;
 
 // Follows one game through a storm of events. Some promises concern the line of play as a whole,
-// so the watch remembers the position that the current line starts from.
+// so the watch remembers the position that the current line starts from; others concern what one
+// event changed, so it remembers the game as the event found it.
 class GameWatch {
  public:
   explicit GameWatch(const Game& game);
@@ -19,5 +20,14 @@ class GameWatch {
   std::string Broken(const Game& game, const Effects& effects);
 
  private:
+  std::string BrokenDemonstration(const Game& game) const;
+  void Remember(const Game& game);
+
   Position lineStart_;
+  // The game before the event.
+  Position board_;
+  int movesMade_ = 0;
+  int lineLength_ = 0;
+  bool demonstration_ = false;
+  int demoTick_ = 0;
 };

@@ -10,6 +10,37 @@
 
 namespace {
 
+// The count label as the player last saw it.
+struct LabelSeen {
+  QString text;
+  QPoint pos;
+  bool shown = false;
+};
+
+LabelSeen SeeLabel(const WindowFixture& f) {
+  const QLabel* label = f.CountLabel();
+  return {label->text(), label->pos(), label->isVisibleTo(f.client())};
+}
+
+// Each move, undo, redo and new game puts the count on the hole it has just emptied: whenever the
+// shown count changes its text or place, no marble shows on the cell under it.
+QString LabelMismatch(const WindowFixture& f, const LabelSeen& before) {
+  const LabelSeen now = SeeLabel(f);
+  if (!now.shown || (now.text == before.text && now.pos == before.pos && before.shown)) {
+    return {};
+  }
+  for (int cell = 1; cell <= kHighestCell; ++cell) {
+    if (IsPlayable(cell) && CountLabelPositionOn(static_cast<CellIndex>(cell)) == now.pos) {
+      return f.Marble(cell)->isVisibleTo(f.client())
+                 ? QStringLiteral("the count %1 stands on marble %2").arg(now.text).arg(cell)
+                 : QString();
+    }
+  }
+  return QStringLiteral("the count stands at (%1, %2), on no cell")
+      .arg(now.pos.x())
+      .arg(now.pos.y());
+}
+
 QString RenderMismatch(const WindowFixture& f) {
   const Game& game = f.game();
   int marblesShown = 0;
@@ -86,6 +117,7 @@ class WidgetStorm : public QObject {
         held = {};
       }
       const std::size_t soundsBefore = f.platform().sounds.size();
+      const LabelSeen labelBefore = SeeLabel(f);
       const unsigned roll = random() % 100;
       const QPoint point = random() % 2 == 0 ? CellMiddle(static_cast<int>(random() % kCellCount))
                                              : QPoint(static_cast<int>(random() % 560) - 20,
@@ -94,7 +126,8 @@ class WidgetStorm : public QObject {
       const Qt::KeyboardModifiers modifier = modifiers[random() % 5];
       if (roll < 5) {
         const MenuEntryId entry = kGameMenu[random() % kGameMenu.size()].id;
-        if (entry != MenuEntryId::About) {
+        // About waits for its dialog; Exit ends the program, and nothing comes after it.
+        if (entry != MenuEntryId::About && entry != MenuEntryId::Exit) {
           f.window().Handle(Choose(f.game(), entry));
         }
       } else if (roll < 20) {
@@ -115,7 +148,10 @@ class WidgetStorm : public QObject {
       QVERIFY2(
           broken.empty(),
           qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(broken))));
-      const QString mismatch = RenderMismatch(f);
+      QString mismatch = RenderMismatch(f);
+      if (mismatch.isEmpty()) {
+        mismatch = LabelMismatch(f, labelBefore);
+      }
       QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("event %1: %2").arg(i).arg(mismatch)));
     }
   }

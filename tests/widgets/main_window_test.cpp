@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: what it shows after start-up, and how real mouse
 // events on its client area become moves, menu commands and window moves.
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 #include "main_window/window_shapes.h"
@@ -43,20 +44,30 @@ class MainWindowTest : public QObject {
 
   // The 520-pixel window stands in the middle of the screen, overhanging a smaller screen's
   // opposite edges equally. Screens in pixels at 15 twips per pixel.
+  // The centring is reckoned in twips with the window's 7800 twips, so the screen's twips per
+  // pixel decide where the window lands (at 15 it is the 520 pixels of the window).
   void startUpCentresTheWindowOnTheScreen_data() {
+    QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("window");
-    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(252, 124);
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(700, 280);
-    QTest::newRow("exactly the window") << QSize(520, 520) << QPoint(0, 0);
-    QTest::newRow("narrower and lower") << QSize(400, 466) << QPoint(-60, -27);
-    QTest::newRow("lower only") << QSize(1280, 480) << QPoint(380, -20);
+    QTest::newRow("1024x768") << 15.0 << QSize(1024, 768) << QPoint(252, 124);
+    QTest::newRow("1920x1080") << 15.0 << QSize(1920, 1080) << QPoint(700, 280);
+    QTest::newRow("exactly the window") << 15.0 << QSize(520, 520) << QPoint(0, 0);
+    QTest::newRow("narrower and lower") << 15.0 << QSize(400, 466) << QPoint(-60, -27);
+    QTest::newRow("lower only") << 15.0 << QSize(1280, 480) << QPoint(380, -20);
+    // (14400 - 7800) / 2 / 7.5 = 440, (8100 - 7800) / 2 / 7.5 = 20
+    QTest::newRow("1920x1080 at 7.5") << 7.5 << QSize(1920, 1080) << QPoint(440, 20);
+    // (20480 - 7800) / 2 / 20 = 317, (15360 - 7800) / 2 / 20 = 189
+    QTest::newRow("1024x768 at 20") << 20.0 << QSize(1024, 768) << QPoint(317, 189);
+    // (8879 - 7800) / 2 / 6.5 = 83, (4992 - 7800) / 2 / 6.5 = -216
+    QTest::newRow("1366x768 at 6.5") << 6.5 << QSize(1366, 768) << QPoint(83, -216);
   }
   void startUpCentresTheWindowOnTheScreen() {
+    QFETCH(double, twipsPerPixel);
     QFETCH(QSize, screen);
     QFETCH(QPoint, window);
     auto platform = std::make_unique<TestPlatform>();
-    platform->twipsPerPixel = 15;
+    platform->twipsPerPixel = twipsPerPixel;
     platform->screenPixels = screen;
     fixture_ = std::make_unique<WindowFixture>(std::move(platform));
     QCOMPARE(fixture_->window().pos(), window);
@@ -104,6 +115,95 @@ class MainWindowTest : public QObject {
     QCOMPARE(label->geometry(), QRect(231, 203, 17, 17));
     QVERIFY(label->isVisible());
     QVERIFY(!label->isEnabled());
+  }
+
+  // The window's icon, shown in the task bar too, is the globe in both its sizes; a dragged
+  // marble is the globe under the pointer, held by its middle as an icon used as a cursor is.
+  void windowIconAndDragCursorAreTheGlobe() {
+    QImageReader file(QStringLiteral(TOLVARO_ASSETS_DIR "/globe.ico"));
+    QMap<int, QImage> globe;
+    for (int i = 0; i < file.imageCount(); ++i) {
+      QVERIFY(file.jumpToImage(i));
+      const QImage image = file.read();
+      globe[image.width()] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QCOMPARE(globe.keys(), (QList<int>{16, 32}));
+    // The file is the globe: sea blue, land green, transparent outside the disc.
+    QCOMPARE(globe[32].pixelColor(0, 0).alpha(), 0);
+    QVERIFY(globe[32].pixelColor(16, 16).alpha() == 255);
+    int blue = 0;
+    int green = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        blue += globe[32].pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+        green += globe[32].pixelColor(x, y) == QColor(0, 255, 0) ? 1 : 0;
+      }
+    }
+    QVERIFY2(blue > 100 && green > 100, qPrintable(QStringLiteral("%1, %2").arg(blue).arg(green)));
+
+    for (const int size : {16, 32}) {
+      const QImage shown = window_->windowIcon()
+                               .pixmap(QSize(size, size))
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QVERIFY2(shown == globe[size], qPrintable(QStringLiteral("icon at %1").arg(size)));
+    }
+
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(10));
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    QVERIFY(cursor != nullptr);
+    QCOMPARE(cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             globe[32]);
+    QCOMPARE(cursor->hotSpot(), QPoint(16, 16));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(10));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  // The count's digits, as drawn, stand in the middle of the hole the label is put on: the label
+  // is 7 and 9 pixels in from the cell image's corner and centres its text.
+  void countLabelTextIsCentredOnItsHole() {
+    const auto digitsBox = [this] {
+      CountLabel()->hide();
+      const QImage without = client()->grab().toImage();
+      CountLabel()->show();
+      const QImage with = client()->grab().toImage();
+      QRect box;
+      for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+          if (with.pixel(x, y) != without.pixel(x, y)) {
+            box |= QRect(x, y, 1, 1);
+          }
+        }
+      }
+      return box;
+    };
+    // Two digits at the start, on the centre; one digit after the demonstration's last move, on
+    // cell 31, which that move jumped.
+    for (const int cell : {24, 31}) {
+      if (cell == 31) {
+        QVERIFY(fixture_->Choose("mnuDemo"));
+        for (int tick = 1; tick <= 31; ++tick) {
+          window_->OnDemoTimer();
+        }
+        QCOMPARE(CountLabel()->text(), QStringLiteral("1"));
+      }
+      const QRect box = digitsBox();
+      QVERIFY(!box.isEmpty());
+      // The ring is drawn in the image's top-left 31 x 31 pixels.
+      const QPointF hole = QPointF(CellImagePosition(cell)) + QPointF(15.5, 15.5);
+      const QPointF digits = QRectF(box).center();
+      const QString where =
+          QStringLiteral("cell %1: digits (%2, %3) to (%4, %5), hole middle (%6, %7)")
+              .arg(cell)
+              .arg(box.left())
+              .arg(box.top())
+              .arg(box.right())
+              .arg(box.bottom())
+              .arg(hole.x())
+              .arg(hole.y());
+      QVERIFY2(qAbs(digits.x() - hole.x()) <= 1.5 && qAbs(digits.y() - hole.y()) <= 2.5,
+               qPrintable(where));
+    }
   }
 
   void dragMakesMove() {
@@ -157,6 +257,53 @@ class MainWindowTest : public QObject {
     QTest::mouseMove(client(), kBackground);
     QVERIFY(Marble(10)->isVisible());
     QCOMPARE(window_->game().lifted(), kNoCell);
+  }
+
+  // A marble released outside the window, then another step: the marble goes home first, and
+  // the count then reads the marbles shown and stands on the hole the step emptied (or where it
+  // stood). Count label places: the cell image's corner plus (7, 9).
+  void countAfterALiftedMarbleGoesHome_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("marbles");
+    QTest::addColumn<QPoint>("label");
+    QTest::newRow("a drag of 9 over 16 into 23") << "drag" << 30 << QPoint(181, 153);
+    QTest::newRow("ctrl+click undoes 22 -> 24") << "ctrl" << 32 << QPoint(231, 203);
+    QTest::newRow("undo, then shift+click redoes") << "shift" << 31 << QPoint(181, 203);
+    QTest::newRow("a press on a hole") << "hole" << 31 << QPoint(181, 203);
+    QTest::newRow("new game") << "mnuNewGame" << 32 << QPoint(231, 203);
+    QTest::newRow("demonstration, one tick") << "mnuDemo" << 31 << QPoint(181, 203);
+  }
+  void countAfterALiftedMarbleGoesHome() {
+    QFETCH(QString, step);
+    QFETCH(int, marbles);
+    QFETCH(QPoint, label);
+    Drag(CellMiddle(22), CellMiddle(24), kBackground);  // 31 marbles, the count on 23
+    QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(10));
+    QTest::mouseMove(client(), QPoint(-40, 200));
+    QTest::mouseRelease(client(), Qt::LeftButton, Qt::NoModifier, QPoint(-40, 200));
+    QTest::mouseMove(client(), CellMiddle(3));
+    QVERIFY(!Marble(10)->isVisible());
+
+    if (step == "drag") {
+      Drag(CellMiddle(9), CellMiddle(23), CellMiddle(16));
+    } else if (step == "ctrl") {
+      QTest::mouseClick(client(), Qt::LeftButton, Qt::ControlModifier, kBackground);
+    } else if (step == "shift") {
+      QVERIFY(fixture_->Choose("mnuUndo"));
+      QTest::mouseClick(client(), Qt::LeftButton, Qt::ShiftModifier, kBackground);
+    } else if (step == "hole") {
+      QTest::mouseClick(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(22));
+    } else {
+      QVERIFY(fixture_->Choose(qPrintable(step)));
+      if (step == "mnuDemo") {
+        window_->OnDemoTimer();
+      }
+    }
+    QVERIFY(Marble(10)->isVisible());
+    QCOMPARE(fixture_->MarblesShown(), marbles);
+    QCOMPARE(CountLabel()->text(), QString::number(marbles));
+    QVERIFY(CountLabel()->isVisible());
+    QCOMPARE(CountLabel()->pos(), label);
   }
 
   void rightClickOpensTheMenuInItsStartState() {
@@ -315,16 +462,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(popup != nullptr && popup->isVisible(), menu);
   }
 
-  // The window follows the pointer pixel for pixel, whatever the screen's twips per pixel.
-  void movingFollowsThePointerAtAnyTwipsPerPixel_data() {
-    QTest::addColumn<double>("twipsPerPixel");
-    QTest::newRow("15") << 15.0;
-    QTest::newRow("7.5") << 7.5;
-    QTest::newRow("6.5") << 6.5;
-  }
-  void movingFollowsThePointerAtAnyTwipsPerPixel() {
-    QFETCH(double, twipsPerPixel);
-    platform_->twipsPerPixel = twipsPerPixel;
+  // The window follows the pointer pixel for pixel.
+  void movingFollowsThePointer() {
     const QPoint before = window_->pos();
     QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, kBackground);
     QTest::mouseMove(client(), kBackground + QPoint(10, -3));

@@ -146,18 +146,43 @@ TEST_F(RealRegistry, AValueFillingTheBufferWithoutAZeroIsAnError) {
   EXPECT_EQ(keyVal, "before");
 }
 
-// Text of 1024 letters without a zero: a system that hands over the 1024 bytes as they are makes
-// it the error above; one that keeps room for a terminating zero in the caller's buffer (Wine
-// does) reports it as longer than the buffer, and it is not found. It is never read as text.
+// Text of 1024 letters without a zero, read through the ANSI routine into the 1024-byte buffer.
+// Windows documents that string data may have been stored without its terminating zero and that
+// the size returned then counts no zero; whether the 1024 bytes come back as they are, or the
+// routine keeps room for a zero and answers ERROR_MORE_DATA, it leaves open. Wine does the latter.
+// The reader promises one outcome for each answer: more data is not found, with the text
+// emptied; the bytes as they are, with no zero among them, are the unterminated-value error,
+// with the text left as it was.
 TEST_F(RealRegistry, TextFillingTheBufferWithoutAZeroIsNeverRead) {
   const std::unique_ptr<RegistryReader> reader = MakeSystemRegistryReader();
+  registry::Key key = registry::kNoKey;
+  ASSERT_EQ(
+      reader->OpenKey(registry::kLocalMachine, Narrow(TestKeyName()), 0, registry::kKeyRead, key),
+      registry::kSuccess);
+  std::vector<unsigned char> buffer(kValueBufferSize);
+  std::uint32_t type = registry::kRegNone;
+  std::uint32_t size = kValueBufferSize;
+  const registry::Status status =
+      reader->QueryValue(key, "unterminated text", type, buffer.data(), size);
+  reader->CloseKey(key);
+
   std::string keyVal = "before";
-  try {
-    EXPECT_FALSE(GetKeyValue(*reader, registry::kLocalMachine, Narrow(TestKeyName()),
-                             "unterminated text", keyVal));
-    EXPECT_EQ(keyVal, "");
-  } catch (const UnterminatedValueError&) {
-    EXPECT_EQ(keyVal, "before");
+  const auto lookUp = [&] {
+    return GetKeyValue(*reader, registry::kLocalMachine, Narrow(TestKeyName()), "unterminated text",
+                       keyVal);
+  };
+  switch (status) {
+    case registry::kMoreData:
+      EXPECT_FALSE(lookUp());
+      EXPECT_EQ(keyVal, "");
+      break;
+    case registry::kSuccess:
+      ASSERT_EQ(size, kValueBufferSize);
+      EXPECT_THROW(lookUp(), UnterminatedValueError);
+      EXPECT_EQ(keyVal, "before");
+      break;
+    default:
+      FAIL() << "the system answers " << status;
   }
 }
 
