@@ -53,7 +53,7 @@ TEST_P(EditPressTest, OnlyLeftOnAHoleAndRightOnAMarbleEditWhileEditing) {
 
   EXPECT_EQ(Snap(game), expected);
   EXPECT_EQ(desktop, desktopBefore);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +138,7 @@ TEST_P(ExtremeSetupTest, LeavesABoardWithoutMoves) {
   EXPECT_TRUE(LegalJumps(game.board()).empty());
 
   mouse.Press(On(10), kLeftButton);
-  EXPECT_EQ(mouse.input.Dragging(), full);
+  EXPECT_EQ(game.Dragging(), full);
   mouse.Move(On(24));
   mouse.Release(On(24), kLeftButton);
   EXPECT_EQ(Snap(game), composed);

@@ -10,7 +10,7 @@ namespace {
 
 class KeyboardTest : public PlayTest {
  public:
-  Effects Press(BoardKey key) { return desktop.CarryOut(PressKey(game, key)); }
+  Effects Press(BoardKey key) { return PressKey(key); }
   void Press(const std::vector<BoardKey>& keys) {
     for (const BoardKey key : keys) {
       Press(key);

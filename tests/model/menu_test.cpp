@@ -28,7 +28,6 @@ struct WholeState {
   CellIndex lifted = kNoCell;
   Mode mode = Mode::Playing;
   int demoTick = 0;
-  int demoStarts = 0;
   bool soundOn = false;
   WindowShape shape = WindowShape::Round;
   std::vector<EntryState> entries;
@@ -38,7 +37,7 @@ struct WholeState {
 
 WholeState Capture(const PlayTest& test) {
   const Game& game = test.game;
-  return {Snap(game),     game.lifted(), game.mode(),       game.demoTick(), game.demoStarts(),
+  return {Snap(game),     game.lifted(), game.mode(),       game.demoTick(),
           game.soundOn(), game.shape(),  EntryStates(game), test.desktop};
 }
 
