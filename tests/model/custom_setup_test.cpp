@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditPress{"editing_middle_on_marble", true, true, 4, true},
                       EditPress{"playing_left_on_hole", false, false, 1, false},
                       EditPress{"playing_right_on_marble", false, true, 2, true}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 // The composed position is played under the ordinary rule, the count hidden until the next new
 // game, and Undo goes back to the composed position and no further.

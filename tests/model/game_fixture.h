@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "board_picture.h"
+#include "case_name.h"
 #include "own_rules.h"
 #include "play/command.h"
 #include "play/game.h"

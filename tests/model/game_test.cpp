@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, RefusedDropTest,
                                            RefusedDrop{"with_nothing_lifted", kNoCell, false, 17},
                                            RefusedDrop{"an_empty_cell_lifted", 10, false, 24},
                                            RefusedDrop{"after_the_marble_went_back", 31, true, 17}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 TEST_F(GameTest, TheSoundSettingOnlyDecidesWhetherAMoveAsksForTheSound) {
   EXPECT_EQ(DragToHole(10, 24).sounds, 0);

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Pick(play, {Id::Sound, Id::Sound});
                    },
                    kCustom, true, false, false, false, true, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST_F(MenuTest, NewGameInTheMiddleOfAGame) {
   Moves2Undo1(*this);
@@ -329,6 +329,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DisabledEntry{"Undo_in_the_demonstration", DemoAfterMoves, Id::Undo},
                       DisabledEntry{"Redo_in_the_demonstration", DemoAfterMoves, Id::Redo},
                       DisabledEntry{"Custom_in_the_demonstration", DemoAfterMoves, Id::Custom}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 }  // namespace

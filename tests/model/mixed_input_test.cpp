@@ -209,6 +209,6 @@ INSTANTIATE_TEST_SUITE_P(
                    play.Keys({K::Redo});
                  },
                  kNoCell, LiftedBy::Nobody, 1, 0}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 }  // namespace

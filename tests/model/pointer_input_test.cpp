@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ReleaseOffTargetTest,
                                            DropPlace{"another_marble", On(3)},
                                            DropPlace{"the_marble_it_would_jump", On(17)},
                                            DropPlace{"the_sky", kSky}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 TEST_F(PointerInputTest, AReleaseOverTheEmptyHoleTwoCellsAwayMakesTheMove) {
   TurnSoundOn();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ReleaseWithoutTheWindowTest,
                          ::testing::Values(DropPlace{"outside_the_window", kOutside},
                                            DropPlace{"over_a_window_in_front_of_the_hole",
                                                      Covered(24)}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 // Once home, the marble is no longer remembered: an undo that empties its cell leaves it empty
 // through later moves over the sky.
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoDragTest,
                                                       [](PlayTest& play) {
                                                         play.ChooseEntry(MenuEntryId::Demo);
                                                       }}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 struct ImagePress {
   const char* name;
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, ImagePressTest,
                                            ImagePress{"right_on_marble", 3, 2, 0},
                                            ImagePress{"ctrl_right_on_marble", 3, 2, 2},
                                            ImagePress{"shift_middle_on_marble", 3, 4, 1}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 struct Shortcut {
   const char* name;
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{"ctrl_middle", kMiddle, 2, false, -1, false},
                       Shortcut{"shift_ctrl_middle", kMiddle, 3, false, 0, false},
                       Shortcut{"alt_middle", kMiddle, 4, false, 0, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 // The window keeps the offset to the pointer that it had at the press, in whole screen pixels:
 // each step is measured from the press, and no bound keeps the window on the screen.
@@ -450,6 +450,6 @@ INSTANTIATE_TEST_SUITE_P(
                    play.mouse.Click(On(10), kLeftButton);
                  },
                  1}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 }  // namespace

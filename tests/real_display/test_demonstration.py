@@ -20,7 +20,7 @@ DEMO_SCRIPT = [
 # A jump that a player could make on every board from tick 2 to tick 9: marble 24 over 23
 # into 22. During the run it must not even lift the marble.
 PLAYER_JUMP = (24, 22)
-QUIET = 0.4  # seconds for a wrongly lifted marble to show
+WITHIN_A_TICK = 0.4  # seconds for a wrong reaction to show, well inside one tick of the run
 POLL = 0.5  # seconds between screenshots while the run goes on
 
 
@@ -91,7 +91,7 @@ def body(s):
     held = {}
 
     def check_not_lifted():
-        time.sleep(QUIET)
+        time.sleep(WITHIN_A_TICK)
         held["shot"] = s.screenshot("marble held during the run")
 
     s.drag(s.cell_middle(source), s.cell_middle(target), steps=5, before_release=check_not_lifted)
@@ -106,7 +106,7 @@ def body(s):
     for modifier in ("ctrl", "shift", "ctrl"):
         s.click(*s.client_to_screen(50, 210), modifiers=(modifier,))
         s.move(5, 5)
-        time.sleep(QUIET)
+        time.sleep(WITHIN_A_TICK)
         watcher.moves_made(s.screenshot(f"after {modifier}+click during the run"))
 
     s.step("in the menu Undo and Redo are disabled: Down twice passes them (and the disabled "
