@@ -17,13 +17,8 @@
 
 namespace {
 
-// A control's place in twips within the client area.
-struct TwipsRect {
-  int left;
-  int top;
-  int width;
-  int height;
-};
+// The name a screen reader says for the globe picture.
+constexpr const char* kPictureName = "地球图标";
 
 constexpr int kClientWidth = 5865;
 constexpr int kClientHeight = 3525;
@@ -82,6 +77,19 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)) {
+  UseSystemServicesWhereNoneGiven();
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const TwipsScale scale{twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchX())),
+                         twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchY()))};
+  const QPixmap globe = QPixmap::fromImage(AboutGlobePicture());
+  SetUpWindow(scale, globe);
+  AddButtonsAndPicture(scale, globe);
+  AddLabels(scale);
+  AddRule(scale);
+  FormLoad();
+}
+
+void AboutDialog::UseSystemServicesWhereNoneGiven() {
   if (services_.registry == nullptr) {
     ownRegistry_ = MakeSystemRegistryReader();
     services_.registry = ownRegistry_.get();
@@ -97,48 +105,42 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
     ownMessages_ = std::make_unique<QtMessageShower>(this);
     services_.messages = ownMessages_.get();
   }
+}
 
-  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  const double twipsX = twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchX()));
-  const double twipsY = twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchY()));
-  const auto pixelsX = [twipsX](int twips) { return qRound(twips / twipsX); };
-  const auto pixelsY = [twipsY](int twips) { return qRound(twips / twipsY); };
-  const auto place = [&](QWidget* widget, const TwipsRect& rect) {
-    widget->setGeometry(pixelsX(rect.left), pixelsY(rect.top), pixelsX(rect.width),
-                        pixelsY(rect.height));
-  };
-
+void AboutDialog::SetUpWindow(const TwipsScale& scale, const QPixmap& globe) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromUtf8(kAboutCaption));
-  setFixedSize(pixelsX(kClientWidth), pixelsY(kClientHeight));
+  setFixedSize(scale.X(kClientWidth), scale.Y(kClientHeight));
   setMouseTracking(true);
   QFont dialogFont = font();
   dialogFont.setPointSize(kDialogPointSize);
   setFont(dialogFont);
-
-  const QPixmap globe = QPixmap::fromImage(AboutGlobePicture());
   setWindowIcon(QIcon(globe));
+}
 
-  // Buttons first: OK takes the focus when the dialog opens, and tabbing goes OK, System Info,
-  // picture.
+// Buttons first: OK takes the focus when the dialog opens, and tabbing goes OK, System Info,
+// picture.
+void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale, const QPixmap& globe) {
   auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  place(cmdOK, kOk);
+  cmdOK->setGeometry(scale.Rect(kOk));
   cmdOK->setAutoDefault(true);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
   cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-  place(cmdSysInfo, kSysInfo);
+  cmdSysInfo->setGeometry(scale.Rect(kSysInfo));
   cmdSysInfo->setAutoDefault(true);
   connect(cmdSysInfo, &QPushButton::clicked, this, [this] {
     StartSysInfo(*services_.registry, services_.fileTest, *services_.launcher, *services_.messages);
   });
 
-  // The picture box sizes itself to its picture inside its sunken border.
+  // The picture box sizes itself to its picture inside its sunken border. It is a stop of the Tab
+  // order, so a screen reader must have a name to say there.
   auto* picIcon = new QLabel(this);
   picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setAccessibleName(QString::fromUtf8(kPictureName));
   picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   picIcon->setLineWidth(kSunkenBorder);
   picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -148,13 +150,15 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   picturePalette.setColor(QPalette::Window, kPictureBackground);
   picIcon->setPalette(picturePalette);
   picIcon->setFocusPolicy(Qt::StrongFocus);
-  picIcon->setGeometry(pixelsX(kPicIcon.left), pixelsY(kPicIcon.top),
+  picIcon->setGeometry(scale.X(kPicIcon.left), scale.Y(kPicIcon.top),
                        kPictureSize + 2 * kSunkenBorder, kPictureSize + 2 * kSunkenBorder);
 
   QWidget::setTabOrder(cmdOK, cmdSysInfo);
   QWidget::setTabOrder(cmdSysInfo, picIcon);
   cmdOK->setFocus();
+}
 
+void AboutDialog::AddLabels(const TwipsScale& scale) {
   lblTitle_ = new QLabel(QStringLiteral("Application Title"), this);
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
   lblTitle_->setTextFormat(Qt::PlainText);
@@ -163,16 +167,16 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   // Where the system lacks the family, the font database draws the title in its substitute.
   lblTitle_->setFont(QFont(QString::fromLatin1(kTitleFamily), kTitlePointSize, QFont::Bold));
   SetTextColour(lblTitle_, kTitleColour);
-  place(lblTitle_, kTitle);
+  lblTitle_->setGeometry(scale.Rect(kTitle));
 
   lblVersion_ = new WrappingLabel(QStringLiteral("Version"), this);
   lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-  place(lblVersion_, kVersion);
+  lblVersion_->setGeometry(scale.Rect(kVersion));
 
   auto* lblDescription = new WrappingLabel(QString::fromUtf8(kAboutDescription), this);
   lblDescription->setObjectName(QStringLiteral("lblDescription"));
   SetTextColour(lblDescription, Qt::black);
-  place(lblDescription, kDescription);
+  lblDescription->setGeometry(scale.Rect(kDescription));
 
   lblCopyright_ = new WrappingLabel(QString::fromUtf8(kCopyrightLine), this);
   lblCopyright_->setObjectName(QStringLiteral("lblCopyright"));
@@ -180,26 +184,26 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   SetTextColour(lblCopyright_, palette().color(QPalette::ButtonText));
   lblCopyright_->setMouseTracking(true);
   lblCopyright_->installEventFilter(this);
-  place(lblCopyright_, kCopyright);
+  lblCopyright_->setGeometry(scale.Rect(kCopyright));
 
   auto* lblDisclaimer = new WrappingLabel(QString::fromUtf8(kLegalNotice), this);
   lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
   SetTextColour(lblDisclaimer, Qt::black);
-  place(lblDisclaimer, kDisclaimer);
+  lblDisclaimer->setGeometry(scale.Rect(kDisclaimer));
 
   for (QLabel* label : std::initializer_list<QLabel*>{lblTitle_, lblVersion_, lblDescription,
                                                       lblCopyright_, lblDisclaimer}) {
     label->setAutoFillBackground(true);
   }
+}
 
+void AboutDialog::AddRule(const TwipsScale& scale) {
   QWidget* greyLine = MakeRuleLine(this, "Line1_1", kRuleGrey);
-  greyLine->setGeometry(pixelsX(kGreyLeft), pixelsY(kGreyY),
-                        pixelsX(kRuleRight) - pixelsX(kGreyLeft), 1);
+  greyLine->setGeometry(scale.X(kGreyLeft), scale.Y(kGreyY),
+                        scale.X(kRuleRight) - scale.X(kGreyLeft), 1);
   QWidget* whiteLine = MakeRuleLine(this, "Line1_0", kRuleWhite);
-  whiteLine->setGeometry(pixelsX(kWhiteLeft), pixelsY(kWhiteY),
-                         pixelsX(kRuleRight) - pixelsX(kWhiteLeft), 2);
-
-  FormLoad();
+  whiteLine->setGeometry(scale.X(kWhiteLeft), scale.Y(kWhiteY),
+                         scale.X(kRuleRight) - scale.X(kWhiteLeft), 2);
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -274,4 +278,8 @@ void OpenAboutDialog(QWidget* mainWindow, AboutServices services) {
   dialog->exec();
   // The main window owns the dialog too; should it be gone already, so is the dialog.
   delete dialog.data();
+  // The owner takes the keyboard back, also where no window manager hands it on.
+  if (mainWindow != nullptr) {
+    mainWindow->activateWindow();
+  }
 }

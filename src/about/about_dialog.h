@@ -8,11 +8,32 @@
 #include <optional>
 
 #include <QDialog>
+#include <QRect>
 
 #include "about/sys_info.h"
 
 class QLabel;
+class QPixmap;
 class QPushButton;
+
+// A control's place in twips within the client area.
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// Twips to pixels at the screen's twips per pixel, each axis on its own.
+struct TwipsScale {
+  double twipsX;
+  double twipsY;
+  int X(int twips) const { return qRound(twips / twipsX); }
+  int Y(int twips) const { return qRound(twips / twipsY); }
+  QRect Rect(const TwipsRect& rect) const {
+    return {X(rect.left), Y(rect.top), X(rect.width), Y(rect.height)};
+  }
+};
 
 // What the dialog uses of the system. A member left empty means the real one: the machine's
 // registry, the file system, Qt's process start and browser, and Qt message boxes.
@@ -47,6 +68,12 @@ class AboutDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The steps of building the dialog, in this order.
+  void UseSystemServicesWhereNoneGiven();
+  void SetUpWindow(const TwipsScale& scale, const QPixmap& globe);
+  void AddButtonsAndPicture(const TwipsScale& scale, const QPixmap& globe);
+  void AddLabels(const TwipsScale& scale);
+  void AddRule(const TwipsScale& scale);
   void FormLoad();
   void SetLinkColour(const QColor& colour);
 

@@ -2,25 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
 
 #include "about/app_info.h"
 
 namespace {
-
-// The folder read from the registry and the file name are joined with the platform's own
-// separator, so that the file test looks inside that folder.
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif
 
 // Closes an open key on every way out of the lookup.
 class OpenKeyGuard {
@@ -79,23 +64,6 @@ bool GetKeyValue(RegistryReader& registry, registry::Root keyRoot, const std::st
   return true;
 }
 
-bool IsPlainFile(const std::string& path) {
-#ifdef _WIN32
-  // The path is UTF-8 text; the system takes it in UTF-16.
-  const int length = static_cast<int>(path.size());
-  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, path.data(), length, nullptr, 0);
-  std::wstring widePath(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), length, widePath.data(), wideLength);
-  const DWORD attributes = GetFileAttributesW(widePath.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes &
-          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-#else
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-#endif
-}
-
 void StartSysInfo(RegistryReader& registry, const FileTest& isPlainFile, Launcher& launcher,
                   MessageShower& messages) {
   std::string sysInfoPath;
@@ -104,7 +72,8 @@ void StartSysInfo(RegistryReader& registry, const FileTest& isPlainFile, Launche
         GetKeyValue(registry, registry::kLocalMachine, kSysInfoKey, kSysInfoValue, sysInfoPath);
     if (!found && GetKeyValue(registry, registry::kLocalMachine, kSysInfoLocationKey,
                               kSysInfoLocationValue, sysInfoPath)) {
-      const std::string candidate = sysInfoPath + kPathSeparator + kSysInfoFileName;
+      // Joined with the platform's own separator, so that the file test looks inside the folder.
+      const std::string candidate = sysInfoPath + PathSeparator() + kSysInfoFileName;
       if (isPlainFile(candidate)) {
         sysInfoPath = candidate;
         found = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "about/message_shower.h"
+#include "platform/file_system.h"
 #include "platform/launcher.h"
 #include "platform/registry_reader.h"
 
@@ -37,10 +38,6 @@ class UnterminatedValueError : public std::runtime_error {
 // leaves keyVal as it was. Every key opened is closed again.
 bool GetKeyValue(RegistryReader& registry, registry::Root keyRoot, const std::string& keyName,
                  const std::string& subKeyRef, std::string& keyVal);
-
-// Whether path names an ordinary file: not a folder, not missing, and on Windows neither hidden
-// nor a system file.
-bool IsPlainFile(const std::string& path);
 
 using FileTest = std::function<bool(const std::string& path)>;
 

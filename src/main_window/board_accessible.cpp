@@ -7,14 +7,37 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include "main_window/board_geometry.h"
 #include "main_window/client_area.h"
+#include "main_window/main_window.h"
+#include "platform/accessible_scale.h"
 #include "play/game.h"
 
 namespace {
+
+// The screen reader's places are in its own pixels, the widgets' in logical ones; they differ on a
+// scaled display. The screen's top-left corner is the same point in both.
+QRect ToReaderPixels(const QWidget* widget, const QRect& logical) {
+  const double scale = ScreenReaderPixelRatio(widget);
+  const QPointF origin = widget->screen()->geometry().topLeft();
+  return QRectF((QPointF(logical.topLeft()) - origin) * scale + origin,
+                QSizeF(logical.size()) * scale)
+      .toRect();
+}
+
+QPoint FromReaderPixels(const QWidget* widget, QPoint point) {
+  const double scale = ScreenReaderPixelRatio(widget);
+  const QPointF origin = widget->screen()->geometry().topLeft();
+  return ((QPointF(point) - origin) / scale + origin).toPoint();
+}
+
+QRect GlobalRect(const QWidget* widget) {
+  return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
 
 QString CellName(const Game& game, CellIndex cell) {
   QString name = QStringLiteral("第%1行第%2列，").arg(CellRow(cell) + 1).arg(CellColumn(cell) + 1);
@@ -47,7 +70,8 @@ class CellAccessible : public QAccessibleInterface {
   }
   void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
   QRect rect() const override {
-    return {board_->mapToGlobal(CellImagePosition(cell_)), QSize(kCellImageSize, kCellImageSize)};
+    return ToReaderPixels(board_, {board_->mapToGlobal(CellImagePosition(cell_)),
+                                   QSize(kCellImageSize, kCellImageSize)});
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override {
@@ -105,8 +129,10 @@ class BoardAccessible : public QAccessibleWidget {
     }
     return -1;
   }
+  QRect rect() const override { return ToReaderPixels(widget(), GlobalRect(widget())); }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const CellIndex cell = CellAtPoint(Board()->mapFromGlobal(QPoint(x, y)));
+    const CellIndex cell =
+        CellAtPoint(Board()->mapFromGlobal(FromReaderPixels(widget(), QPoint(x, y))));
     for (CellAccessible* interface : cells_) {
       if (interface->cell() == cell) {
         return interface;
@@ -121,6 +147,12 @@ class BoardAccessible : public QAccessibleWidget {
       }
     }
     return nullptr;
+  }
+
+  // The cursor's cell has the focus again, or still: said even when it did not move.
+  void AnnounceFocus() {
+    lastFocus_ = nullptr;
+    Announce();
   }
 
   // Names that changed, then the focus if it moved to another cell.
@@ -150,16 +182,39 @@ class BoardAccessible : public QAccessibleWidget {
   QAccessibleInterface* lastFocus_ = nullptr;
 };
 
-// The board, and the main window as a window (a plain top-level widget reads as a mere pane).
+// The main window, read as a window (a plain top-level widget reads as a mere pane), with its
+// place in the screen reader's pixels like the board's.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(MainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QRect rect() const override { return ToReaderPixels(widget(), GlobalRect(widget())); }
+  // The window's own child under the point: the client area, or nothing on the drawn frame.
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint point = widget()->mapFromGlobal(FromReaderPixels(widget(), QPoint(x, y)));
+    QWidget* child = widget()->childAt(point);
+    while (child != nullptr && child->parentWidget() != widget()) {
+      child = child->parentWidget();
+    }
+    return child != nullptr ? QAccessible::queryAccessibleInterface(child) : nullptr;
+  }
+};
+
 QAccessibleInterface* BoardFactory(const QString& /*className*/, QObject* object) {
   if (auto* board = dynamic_cast<ClientArea*>(object)) {
     return new BoardAccessible(board);
   }
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget != nullptr && widget->objectName() == QLatin1String("frmMain")) {
-    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (auto* window = dynamic_cast<MainWindow*>(object)) {
+    return new WindowAccessible(window);
   }
   return nullptr;
+}
+
+BoardAccessible* BoardInterface(ClientArea* board) {
+  if (!QAccessible::isActive()) {
+    return nullptr;
+  }
+  return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
 }
 
 }  // namespace
@@ -173,10 +228,13 @@ void InstallBoardAccessibility() {
 }
 
 void AnnounceBoardChanges(ClientArea* board) {
-  if (!QAccessible::isActive()) {
-    return;
-  }
-  if (auto* interface = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board))) {
+  if (BoardAccessible* interface = BoardInterface(board)) {
     interface->Announce();
+  }
+}
+
+void AnnounceBoardFocus(ClientArea* board) {
+  if (BoardAccessible* interface = BoardInterface(board)) {
+    interface->AnnounceFocus();
   }
 }

@@ -51,8 +51,8 @@ constexpr Qt::MouseButtons kGameButtons = Qt::LeftButton | Qt::RightButton | Qt:
 
 }  // namespace
 
-ClientArea::ClientArea(Game& game, std::function<void(const Effects&)> handle, QWidget* parent)
-    : QWidget(parent), game_(game), handle_(std::move(handle)), input_(game) {
+ClientArea::ClientArea(const Game& game, std::function<void(const Command&)> play, QWidget* parent)
+    : QWidget(parent), game_(game), play_(std::move(play)) {
   setMouseTracking(true);  // the background sees moves without a button held
   WatchPointerEvents();
   CreateImages();
@@ -93,31 +93,59 @@ void ClientArea::CreateImages() {
   Render();
 }
 
+bool ClientArea::Dragging() const {
+  return game_.Dragging();
+}
+
+ClientArea::View ClientArea::ViewOfGame() const {
+  View view;
+  for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
+    view.marbles[static_cast<std::size_t>(cell)] = game_.MarbleShownOn(cell);
+  }
+  view.countCell = game_.countLabelCell();
+  view.count = game_.MarblesLeft();
+  view.countShown = game_.countShown();
+  view.cursor = game_.cursor();
+  view.cursorShown = game_.cursorShown();
+  view.lifted = game_.lifted();
+  view.dragging = game_.Dragging();
+  return view;
+}
+
 void ClientArea::Render() {
+  const View view = ViewOfGame();
+  if (shown_ == view) {
+    return;
+  }
   for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
     if (marbles_[cell] != nullptr) {
-      marbles_[cell]->setVisible(game_.MarbleShownOn(cell));
+      marbles_[cell]->setVisible(view.marbles[static_cast<std::size_t>(cell)]);
     }
   }
-  countLabel_->move(CountLabelPositionOn(game_.countLabelCell()));
-  countLabel_->setText(QString::number(game_.MarblesLeft()));
-  countLabel_->setAccessibleName(QStringLiteral("剩余弹珠：%1").arg(game_.MarblesLeft()));
-  countLabel_->setVisible(game_.countShown());
+  countLabel_->move(CountLabelPositionOn(view.countCell));
+  if (!shown_ || shown_->count != view.count) {
+    countLabel_->setText(QString::number(view.count));
+    countLabel_->setAccessibleName(QStringLiteral("剩余弹珠：%1").arg(view.count));
+  }
+  countLabel_->setVisible(view.countShown);
   countLabel_->raise();
-  cursorRing_->move(CellImagePosition(game_.cursor()) -
+  cursorRing_->move(CellImagePosition(view.cursor) -
                     QPoint(CursorRing::kMargin, CursorRing::kMargin));
-  cursorRing_->setVisible(game_.cursorShown());
+  cursorRing_->setVisible(view.cursorShown);
   cursorRing_->raise();
-  AnnounceBoardChanges(this);
-
-  if (input_.Dragging() != dragCursorShown_) {
-    dragCursorShown_ = input_.Dragging();
-    if (dragCursorShown_) {
+  if (shown_ && shown_->dragging != view.dragging) {
+    if (view.dragging) {
       QGuiApplication::setOverrideCursor(Pictures::Get().dragCursor);
     } else {
       QGuiApplication::restoreOverrideCursor();
     }
   }
+  shown_ = view;
+  AnnounceBoardChanges(this);
+}
+
+void ClientArea::AnnounceFocus() {
+  AnnounceBoardFocus(this);
 }
 
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
@@ -143,22 +171,22 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
   PointerEvent pointer = Translate(*event);
   if (pointer.button != 0) {
     pointer.window = ToScreenPoint(NativeWindowPosition(window()));
-    handle_(input_.Press(pointer));
+    play_(PointerPress{pointer});
   }
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-  handle_(input_.Move(Translate(*event)));
+  play_(PointerMove{Translate(*event)});
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
   PointerEvent pointer = Translate(*event);
   // A drop needs the window itself under the pointer: another program's window over the board
   // takes the release.
-  if (input_.Dragging() && pointer.overWindow) {
+  if (game_.Dragging() && pointer.overWindow) {
     pointer.overWindow = WindowShowsAt(window(), QPoint(pointer.screen.x, pointer.screen.y));
   }
   if (pointer.button != 0) {
-    handle_(input_.Release(pointer));
+    play_(PointerRelease{pointer});
   }
 }

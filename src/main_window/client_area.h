@@ -1,14 +1,14 @@
 // The main window's client area: the sky, the 66 cell images, the count label and the keyboard
-// cursor's ring. It shows the game and turns the mouse into pointer events for the game's input.
+// cursor's ring. It shows the game and turns the mouse into the game's pointer commands.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QWidget>
 
-#include "play/effects.h"
-#include "play/pointer_input.h"
+#include "play/command.h"
 #include "rules/cell.h"
 
 class CursorRing;
@@ -18,13 +18,16 @@ class QLabel;
 
 class ClientArea : public QWidget {
  public:
-  // handle runs after every mouse event with what the game asks of the desktop.
-  ClientArea(Game& game, std::function<void(const Effects&)> handle, QWidget* parent);
+  // play takes the command of every mouse event.
+  ClientArea(const Game& game, std::function<void(const Command&)> play, QWidget* parent);
 
-  // Brings the images, the count label and the drag cursor in line with the game.
+  // Brings the images, the count label and the drag cursor in line with the game, when anything
+  // of it changed, and tells a listening screen reader what changed.
   void Render();
+  // Tells a listening screen reader again where the keyboard's cursor stands.
+  void AnnounceFocus();
 
-  bool Dragging() const { return input_.Dragging(); }
+  bool Dragging() const;
   const Game& game() const { return game_; }
   QLabel* countLabel() const { return countLabel_; }
 
@@ -35,15 +38,27 @@ class ClientArea : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What the board shows; rendering compares it with what it showed last.
+  struct View {
+    std::array<bool, kHighestCell + 1> marbles{};
+    CellIndex countCell = kNoCell;
+    int count = 0;
+    bool countShown = false;
+    CellIndex cursor = kNoCell;
+    bool cursorShown = false;
+    CellIndex lifted = kNoCell;  // its cell shows a hole and is said to be lifted
+    bool dragging = false;
+    friend bool operator==(const View&, const View&) = default;
+  };
+  View ViewOfGame() const;
   void CreateImages();
   PointerEvent Translate(const QMouseEvent& event) const;
 
-  Game& game_;
-  std::function<void(const Effects&)> handle_;
-  PointerInput input_;
+  const Game& game_;
+  std::function<void(const Command&)> play_;
   std::array<ImageWidget*, kHighestCell + 1> marbles_{};
   std::array<ImageWidget*, kHighestCell + 1> holes_{};
   QLabel* countLabel_ = nullptr;
   CursorRing* cursorRing_ = nullptr;
-  bool dragCursorShown_ = false;
+  std::optional<View> shown_;
 };

@@ -4,8 +4,8 @@
 
 #include "play/game.h"
 
-GameMenuView::GameMenuView(Game& game, std::function<void(const Effects&)> handle)
-    : game_(game), handle_(std::move(handle)) {}
+GameMenuView::GameMenuView(const Game& game, std::function<void(const Command&)> play)
+    : game_(game), play_(std::move(play)) {}
 
 GameMenuView::~GameMenuView() {
   delete menu_;
@@ -19,8 +19,7 @@ void GameMenuView::Build() {
     QAction* action = item.IsSeparator() ? menu_->addSeparator() : menu_->addAction(QString());
     action->setObjectName(QString::fromLatin1(item.name));
     const MenuEntryId id = item.id;
-    QObject::connect(action, &QAction::triggered, menu_,
-                     [this, id] { handle_(Choose(game_, id)); });
+    QObject::connect(action, &QAction::triggered, menu_, [this, id] { play_(id); });
     actions_[index++] = action;
   }
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "play/effects.h"
+#include "play/command.h"
 #include "play/menu.h"
 
 class Game;
@@ -16,8 +16,8 @@ class QPoint;
 
 class GameMenuView {
  public:
-  // handle runs after every chosen entry's command with what the game asks of the desktop.
-  GameMenuView(Game& game, std::function<void(const Effects&)> handle);
+  // play takes the command of every chosen entry.
+  GameMenuView(const Game& game, std::function<void(const Command&)> play);
   ~GameMenuView();
   GameMenuView(const GameMenuView&) = delete;
   GameMenuView& operator=(const GameMenuView&) = delete;
@@ -32,8 +32,8 @@ class GameMenuView {
   void Build();
   void Sync();
 
-  Game& game_;
-  std::function<void(const Effects&)> handle_;
+  const Game& game_;
+  std::function<void(const Command&)> play_;
   QMenu* menu_ = nullptr;
   std::array<QAction*, kGameMenu.size()> actions_{};
 };

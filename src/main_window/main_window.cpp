@@ -15,7 +15,6 @@
 #include "main_window/game_menu_view.h"
 #include "main_window/pictures.h"
 #include "main_window/window_shapes.h"
-#include "play/keyboard_input.h"
 
 namespace {
 
@@ -27,38 +26,40 @@ std::unique_ptr<QtPlatform> OrDefault(std::unique_ptr<QtPlatform> platform) {
   return platform ? std::move(platform) : std::make_unique<QtPlatform>();
 }
 
+// The real keys of the board and the shortcuts. Keys bound with kAnyModifiers work whatever
+// modifiers are held; the others only with exactly theirs (the keypad's own flag aside).
+constexpr std::nullopt_t kAnyModifiers = std::nullopt;
+
+struct KeyBinding {
+  int key;
+  std::optional<Qt::KeyboardModifiers> modifiers;
+  BoardKey boardKey;
+};
+
+const KeyBinding kKeyBindings[] = {
+    {Qt::Key_Left, kAnyModifiers, BoardKey::Left},
+    {Qt::Key_Right, kAnyModifiers, BoardKey::Right},
+    {Qt::Key_Up, kAnyModifiers, BoardKey::Up},
+    {Qt::Key_Down, kAnyModifiers, BoardKey::Down},
+    {Qt::Key_Space, kAnyModifiers, BoardKey::Activate},
+    {Qt::Key_Return, kAnyModifiers, BoardKey::Activate},
+    {Qt::Key_Enter, kAnyModifiers, BoardKey::Activate},
+    {Qt::Key_Escape, kAnyModifiers, BoardKey::Cancel},
+    {Qt::Key_Z, Qt::ControlModifier, BoardKey::Undo},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, BoardKey::Redo},
+    {Qt::Key_Y, Qt::ControlModifier, BoardKey::Redo},
+    {Qt::Key_F10, Qt::ShiftModifier, BoardKey::Menu},
+    {Qt::Key_Menu, kAnyModifiers, BoardKey::Menu},
+};
+
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const bool ctrl = modifiers == Qt::ControlModifier;
-  const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return BoardKey::Left;
-    case Qt::Key_Right:
-      return BoardKey::Right;
-    case Qt::Key_Up:
-      return BoardKey::Up;
-    case Qt::Key_Down:
-      return BoardKey::Down;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return BoardKey::Activate;
-    case Qt::Key_Escape:
-      return BoardKey::Cancel;
-    case Qt::Key_Z:
-      return ctrl        ? std::optional(BoardKey::Undo)
-             : ctrlShift ? std::optional(BoardKey::Redo)
-                         : std::nullopt;
-    case Qt::Key_Y:
-      return ctrl ? std::optional(BoardKey::Redo) : std::nullopt;
-    case Qt::Key_F10:
-      return modifiers == Qt::ShiftModifier ? std::optional(BoardKey::Menu) : std::nullopt;
-    case Qt::Key_Menu:
-      return BoardKey::Menu;
-    default:
-      return std::nullopt;
+  for (const KeyBinding& binding : kKeyBindings) {
+    if (binding.key == event.key() && (!binding.modifiers || *binding.modifiers == modifiers)) {
+      return binding.boardKey;
+    }
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,9 +79,9 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
   platform_->Attach(this);
   CentreOnScreen();
 
-  menuView_ = std::make_unique<GameMenuView>(game_, [this](const Effects& e) { Handle(e); });
-  client_ = new ClientArea(
-      game_, [this](const Effects& e) { Handle(e); }, this);
+  const auto play = [this](const Command& command) { Play(command); };
+  menuView_ = std::make_unique<GameMenuView>(game_, play);
+  client_ = new ClientArea(game_, play, this);
   client_->setGeometry(kClientLeft, kClientTop, kWindowSize - 2 * kClientLeft,
                        kWindowSize - kClientTop - kClientLeft);
 
@@ -100,6 +101,10 @@ void MainWindow::CentreOnScreen() {
                                static_cast<int>(std::lround(top / platform_->TwipsPerPixelY()))));
 }
 
+void MainWindow::Play(const Command& command) {
+  Handle(game_.Handle(command));
+}
+
 void MainWindow::Handle(const Effects& effects) {
   for (int sound = 0; sound < effects.sounds; ++sound) {
     platform_->PlaySoundAsync(platform_->AppPath() + "/Drop.wav");
@@ -108,6 +113,9 @@ void MainWindow::Handle(const Effects& effects) {
     platform_->MoveWindow(QPoint(effects.moveWindowTo->x, effects.moveWindowTo->y));
   }
   Render();
+  if (effects.demoStarted) {
+    demoTimer_.start();  // a new start waits a whole interval, also when the timer was running
+  }
   if (effects.openMenu) {
     // Opened from the keyboard, the menu stands on the cursor's cell.
     menuView_->Popup(effects.menuAtCell != kNoCell
@@ -133,20 +141,17 @@ void MainWindow::Render() {
     platform_->SetWindowRgn(RegionOf(game_.shape()));
     shapeShown_ = game_.shape();
   }
-  // A new start of the demonstration waits a whole interval for its first move, also when the
-  // timer was already running.
   const bool running = game_.mode() == Mode::Demonstration && !ending_;
-  if (running && (!demoTimer_.isActive() || game_.demoStarts() != demoStartsSeen_)) {
+  if (running && !demoTimer_.isActive()) {
     demoTimer_.start();
   } else if (!running && demoTimer_.isActive()) {
     demoTimer_.stop();
   }
-  demoStartsSeen_ = game_.demoStarts();
   menuView_->SyncIfOpen();
 }
 
 void MainWindow::OnDemoTimer() {
-  Handle(game_.DemoTick());
+  Play(DemoTimerTick{});
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -155,7 +160,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  Handle(PressKey(game_, *key));
+  Play(*key);
+}
+
+// Qt gives the focus event to the window itself; the cell follows it, once the window's own event
+// has been told.
+void MainWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(client_, &ClientArea::AnnounceFocus, Qt::QueuedConnection);
 }
 
 // The border and title bar that the client area sits in. Only a sliver of the title bar shows

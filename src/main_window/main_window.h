@@ -1,7 +1,7 @@
 // The main window frmMain: a frameless 520 x 520 window whose client area begins 3 pixels right
 // of and 27 pixels below its corner, under a drawn border and title bar. The window's shape cuts
-// all of that down to a circle or a cross. It owns the game, carries out what the game asks of
-// the desktop and renders the game after every event.
+// all of that down to a circle or a cross. It owns the game, hands it every input as a command,
+// carries out what the game asks of the desktop and renders what changed.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/qt_platform.h"
+#include "play/command.h"
 #include "play/effects.h"
 #include "play/game.h"
 
@@ -31,6 +32,9 @@ class MainWindow : public QWidget {
   ClientArea* clientArea() const { return client_; }
   GameMenuView& menuView() const { return *menuView_; }
 
+  // The one way for input into the game: the command is played, then what the game asks of the
+  // desktop is carried out.
+  void Play(const Command& command);
   // Carries out what the game asked for, then renders it.
   void Handle(const Effects& effects);
   // Brings the window, its images, its shape, its timer and an open menu in line with the game.
@@ -44,6 +48,8 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   // The board's keys and the shortcuts for Undo, Redo and the menu.
   void keyPressEvent(QKeyEvent* event) override;
+  // The focus back from a menu, a dialog or another program: the cursor's cell has it again.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void CentreOnScreen();
@@ -53,7 +59,6 @@ class MainWindow : public QWidget {
   ClientArea* client_ = nullptr;
   std::unique_ptr<GameMenuView> menuView_;
   QTimer demoTimer_{this};
-  int demoStartsSeen_ = 0;                 // the game's count of demonstration starts
   bool ending_ = false;                    // Exit was chosen: the program is ending
   std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
 };

@@ -1,6 +1,7 @@
 // The desktop services the main window uses, on Qt: the screen's twips from QScreen, moving the
 // window through the window system, its shape as a widget mask, the move sound through
-// SoundPlayer and the end of the program. Tests override the virtual ones to control and record them.
+// SoundPlayer and the end of the program. Tests override the virtual ones to control and record
+// them.
 #pragma once
 
 #include <memory>

@@ -20,6 +20,7 @@ struct Effects {
   CellIndex menuAtCell = kNoCell;  // where the menu opens: on this cell, or at the mouse pointer
   bool openAbout = false;
   bool endProgram = false;
+  bool demoStarted = false;  // the demonstration's timer starts a whole interval anew
   std::optional<ScreenPoint> moveWindowTo;  // the window's new top-left corner
 
   Effects& operator+=(const Effects& later) {
@@ -30,6 +31,7 @@ struct Effects {
     }
     openAbout = openAbout || later.openAbout;
     endProgram = endProgram || later.endProgram;
+    demoStarted = demoStarted || later.demoStarted;
     if (later.moveWindowTo) {
       moveWindowTo = later.moveWindowTo;
     }

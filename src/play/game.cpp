@@ -9,7 +9,7 @@ Game::Game() {
 void Game::SetUpNewBoard() {
   board_ = Position::Start();
   history_ = History();
-  lifted_ = kNoCell;
+  lifted_ = {};
   countLabelCell_ = kCentreCell;
 }
 
@@ -79,12 +79,14 @@ void Game::RemoveMarble(CellIndex cell) {
 // The script needs an undisturbed board from the starting position on: a setup in progress ends
 // first, so no click can edit the board under the script, and a run in progress starts again from
 // its first row.
-void Game::StartDemonstration() {
+Effects Game::StartDemonstration() {
   EndCustomSetup();
   SetUpNewBoard();
   mode_ = Mode::Demonstration;
   demoTick_ = 0;
-  ++demoStarts_;
+  Effects started;
+  started.demoStarted = true;
+  return started;
 }
 
 // A move tick runs the script's row through the same steps as a player's drag.
@@ -101,22 +103,26 @@ Effects Game::DemoTick() {
   }
   Effects effects = MoveSound();
   const Move& row = kDemoScript[static_cast<std::size_t>(demoTick_ - 1)];
-  Lift(row.from);
-  effects += DropOnHole(row.to);
+  PutLiftedBack();
+  effects += Jump(row.from, row.to);
   return effects;
 }
 
-void Game::Lift(CellIndex cell) {
+void Game::Lift(CellIndex cell, LiftedBy by) {
   if (board_.HasMarble(cell)) {
-    lifted_ = cell;
+    lifted_ = {.cell = cell, .by = by, .buttonHeld = by == LiftedBy::Drag};
   }
+}
+
+Effects Game::DropOnHole(CellIndex target) {
+  const CellIndex source = lifted_.cell;
+  PutLiftedBack();
+  return Jump(source, target);
 }
 
 // The move is checked again here against the position, whatever the input that asked for it. A
 // full line of play refuses it too, so the history never loses a move.
-Effects Game::DropOnHole(CellIndex target) {
-  const CellIndex source = lifted_;
-  lifted_ = kNoCell;
+Effects Game::Jump(CellIndex source, CellIndex target) {
   const std::optional<Move> move = CheckJump(board_, source, target);
   if (!move || history_.MovesMade() == History::kCapacity) {
     return {};

@@ -1,27 +1,39 @@
 // The game as the player plays it: the position and the line of play (rules/), and around them
-// the play state: the marble lifted by a drag, the mode (playing, custom setup, the
-// demonstration with its tick), where the count label stands and whether it shows, the sound
-// setting and the window's shape. Commands change it and return what the desktop must do.
+// the play state: the lifted marble and the input that holds it, what the mouse holds, the mode
+// (playing, custom setup, the demonstration with its tick), where the count label stands and
+// whether it shows, the keyboard's cursor, the sound setting and the window's shape. Every input
+// reaches it as a command through Handle, which returns what the desktop must do.
 #pragma once
 
+#include "play/command.h"
 #include "play/effects.h"
+#include "play/pointer_input.h"
 #include "rules/history.h"
 #include "rules/position.h"
 
 enum class Mode { Playing, CustomSetup, Demonstration };
 enum class WindowShape { Round, Cross };
+// Who lifted the marble off the board: a mouse drag or the keys.
+enum class LiftedBy { Nobody, Drag, Keys };
 
 class Game {
  public:
   // A new game on the round window, sound off.
   Game();
 
+  // The one way in for every input.
+  Effects Handle(const Command& command);
+
   // What the board shows.
   const Position& board() const { return board_; }
   const History& history() const { return history_; }
-  // A marble lifted by a drag stays in the position, but its cell shows the empty hole.
-  CellIndex lifted() const { return lifted_; }
-  bool MarbleShownOn(int cell) const { return board_.HasMarble(cell) && cell != lifted_; }
+  // A lifted marble stays in the position, but its cell shows the empty hole.
+  CellIndex lifted() const { return lifted_.cell; }
+  LiftedBy liftedBy() const { return lifted_.by; }
+  // A drag is under way while the button that lifted its marble is held.
+  bool Dragging() const { return lifted_.by == LiftedBy::Drag && lifted_.buttonHeld; }
+  bool MovingWindow() const { return pointer_.movingWindow; }
+  bool MarbleShownOn(int cell) const { return board_.HasMarble(cell) && cell != lifted_.cell; }
   int MarblesLeft() const { return board_.MarbleCount(); }
   // The count label stands on the hole that the last move, undo or redo emptied.
   CellIndex countLabelCell() const { return countLabelCell_; }
@@ -34,10 +46,8 @@ class Game {
   bool soundOn() const { return soundOn_; }
   WindowShape shape() const { return shape_; }
 
-  // The demonstration: ticks since its start, and its number of starts (a new start restarts the
-  // timer's interval).
+  // The demonstration: ticks since its start.
   int demoTick() const { return demoTick_; }
-  int demoStarts() const { return demoStarts_; }
   static constexpr int kDemoLastTick = 34;
 
   // Undo and redo follow the line of play in every mode, the demonstration's too: its script does
@@ -56,8 +66,9 @@ class Game {
   void PlaceMarble(CellIndex cell);
   void RemoveMarble(CellIndex cell);
 
-  // The demonstration: a new game played by its script, one move a tick.
-  void StartDemonstration();
+  // The demonstration: a new game played by its script, one move a tick. A start asks the desktop
+  // for a whole interval before the first move.
+  Effects StartDemonstration();
   Effects DemoTick();
 
   // The keyboard's cursor: on a playable cell, the centre at a new game. It shows once a board key
@@ -71,24 +82,34 @@ class Game {
   void ToggleSound() { soundOn_ = !soundOn_; }
   void SetShape(WindowShape shape) { shape_ = shape; }
 
-  // A marble's drag: lifted off its cell, then dropped on a hole (a move if the rule allows it)
-  // or anywhere else (back on its cell).
-  void Lift(CellIndex cell);
+  // A marble lifted off its cell by an input, then dropped on a hole (a move if the rule allows
+  // it) or put back on its cell. A drag's button released where the window does not get the
+  // mouse leaves the marble lifted, held by the mouse.
+  void Lift(CellIndex cell, LiftedBy by);
   Effects DropOnHole(CellIndex target);
-  void PutLiftedBack() { lifted_ = kNoCell; }
+  void PutLiftedBack() { lifted_ = {}; }
+  void EndDragOutside() { lifted_.buttonHeld = false; }
 
  private:
+  struct LiftedMarble {
+    CellIndex cell = kNoCell;
+    LiftedBy by = LiftedBy::Nobody;
+    bool buttonHeld = false;  // a drag's left button, still down
+  };
+
   void SetUpNewBoard();
+  void PutHomeWhatAnotherInputLifted(const Command& command);
+  Effects Jump(CellIndex source, CellIndex target);
   Effects MoveSound() const { return Effects::Sounds(soundOn_ ? 1 : 0); }
 
   Position board_ = Position::Start();
   History history_;
-  CellIndex lifted_ = kNoCell;
+  LiftedMarble lifted_;
+  PointerHold pointer_;
   CellIndex countLabelCell_ = kCentreCell;
   bool countShown_ = true;
   Mode mode_ = Mode::Playing;
   int demoTick_ = 0;
-  int demoStarts_ = 0;
   bool soundOn_ = false;
   WindowShape shape_ = WindowShape::Round;
   CellIndex cursor_ = kCentreCell;

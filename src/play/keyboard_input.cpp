@@ -16,7 +16,7 @@ Effects Activate(Game& game) {
     return {};
   }
   if (game.lifted() == kNoCell) {
-    game.Lift(cell);
+    game.Lift(cell, LiftedBy::Keys);
     return {};
   }
   // With a marble lifted, the cursor's cell is where it goes: a hole takes the drop (the lifted

@@ -53,8 +53,7 @@ Effects Choose(Game& game, MenuEntryId id) {
     case MenuEntryId::Undo:
       return game.Undo();
     case MenuEntryId::Demo:
-      game.StartDemonstration();
-      break;
+      return game.StartDemonstration();
     case MenuEntryId::Cross:
       game.SetShape(WindowShape::Cross);
       break;

@@ -2,20 +2,18 @@
 
 #include "play/game.h"
 
+using Kind = PointerHold::Kind;
+
 PointerInput::Control PointerInput::ControlAt(CellIndex cell) const {
   if (cell == kNoCell) {
     return {};
   }
   // A shown marble covers its hole.
-  return {game_.MarbleShownOn(cell) ? Control::Kind::Marble : Control::Kind::Hole, cell};
-}
-
-bool PointerInput::Dragging() const {
-  return dragSource_ != kNoCell && game_.lifted() == dragSource_;
+  return {game_.MarbleShownOn(cell) ? Kind::Marble : Kind::Hole, cell};
 }
 
 Effects PointerInput::Press(const PointerEvent& event) {
-  if (Dragging()) {
+  if (game_.Dragging()) {
     return {};  // other buttons do nothing while a marble is dragged
   }
   // A marble released outside the window goes home before the press can change the board or
@@ -24,34 +22,33 @@ Effects PointerInput::Press(const PointerEvent& event) {
   if (event.overWindow) {
     game_.ShowCursor(false);
   }
-  if (!event.otherButtonsHeld || !captured_) {
+  if (!event.otherButtonsHeld || !hold_.captured) {
     EndLostCapture();
     if (!event.overWindow) {
       return {};
     }
     const Control target = ControlAt(event.cell);
-    if (target.kind == Control::Kind::Marble && event.button == kLeftButton &&
-        game_.MarblesDraggable()) {
-      dragSource_ = target.cell;
-      game_.Lift(target.cell);
+    if (target.kind == Kind::Marble && event.button == kLeftButton && game_.MarblesDraggable()) {
+      game_.Lift(target.cell, LiftedBy::Drag);
       return {};
     }
-    capture_ = target;
-    captured_ = true;
+    hold_.captured = true;
+    hold_.capture = target.kind;
+    hold_.captureCell = target.cell;
   }
-  return DeliverPress(capture_, event);
+  return DeliverPress({hold_.capture, hold_.captureCell}, event);
 }
 
 Effects PointerInput::DeliverPress(const Control& target, const PointerEvent& event) {
   switch (target.kind) {
-    case Control::Kind::Background:
+    case Kind::Background:
       return PressBackground(event);
-    case Control::Kind::Marble:
+    case Kind::Marble:
       if (event.button == kRightButton) {
         game_.RemoveMarble(target.cell);
       }
       break;
-    case Control::Kind::Hole:
+    case Kind::Hole:
       if (event.button == kLeftButton) {
         game_.PlaceMarble(target.cell);
       }
@@ -64,9 +61,9 @@ Effects PointerInput::DeliverPress(const Control& target, const PointerEvent& ev
 Effects PointerInput::PressBackground(const PointerEvent& event) {
   Effects effects;
   if (event.button == kLeftButton) {
-    movingWindow_ = true;
-    pressAt_ = event.screen;
-    windowAtPress_ = event.window;
+    hold_.movingWindow = true;
+    hold_.pressAt = event.screen;
+    hold_.windowAtPress = event.window;
   }
   if (event.shift == kShiftKey) {
     effects += game_.Redo();
@@ -81,43 +78,45 @@ Effects PointerInput::PressBackground(const PointerEvent& event) {
 }
 
 Effects PointerInput::Move(const PointerEvent& event) {
-  if (Dragging()) {
+  if (game_.Dragging()) {
     return {};
   }
   if (!event.otherButtonsHeld) {
     EndLostCapture();
   }
-  const bool toBackground = captured_ ? capture_.kind == Control::Kind::Background
-                                      : event.overWindow && event.cell == kNoCell;
+  const bool toBackground = hold_.captured ? hold_.capture == Kind::Background
+                                           : event.overWindow && event.cell == kNoCell;
   return toBackground ? MoveOverBackground(event.screen) : Effects{};
 }
 
-// Every move over the sky brings home a marble whose drag ended outside the window.
+// Every move over the sky brings home a marble whose drag ended outside the window; a marble
+// lifted by keys is not the mouse's to put back.
 Effects PointerInput::MoveOverBackground(ScreenPoint at) {
-  game_.PutLiftedBack();
-  if (!movingWindow_) {
+  if (game_.liftedBy() == LiftedBy::Drag) {
+    game_.PutLiftedBack();
+  }
+  if (!hold_.movingWindow) {
     return {};
   }
   // Measured from the press in whole screen pixels: the window keeps the offset to the pointer
   // that it had at the press, with no rounding that could add up over the moves.
-  return Effects::MoveWindowTo(
-      {windowAtPress_.x + (at.x - pressAt_.x), windowAtPress_.y + (at.y - pressAt_.y)});
+  return Effects::MoveWindowTo({hold_.windowAtPress.x + (at.x - hold_.pressAt.x),
+                                hold_.windowAtPress.y + (at.y - hold_.pressAt.y)});
 }
 
 Effects PointerInput::Release(const PointerEvent& event) {
   Effects effects;
-  if (Dragging()) {
+  if (game_.Dragging()) {
     if (event.button == kLeftButton) {
       Drop(event, effects);
-      dragSource_ = kNoCell;
     }
     return effects;
   }
-  if (captured_ && capture_.kind == Control::Kind::Background) {
-    movingWindow_ = false;
+  if (hold_.captured && hold_.capture == Kind::Background) {
+    hold_.movingWindow = false;
   }
   if (!event.otherButtonsHeld) {
-    captured_ = false;
+    hold_.captured = false;
   }
   return effects;
 }
@@ -126,17 +125,18 @@ Effects PointerInput::Release(const PointerEvent& event) {
 // When the mouse comes back with no button held, the captured control gets that release, so that
 // the window does not go on following a cursor whose button is up.
 void PointerInput::EndLostCapture() {
-  if (captured_ && capture_.kind == Control::Kind::Background) {
-    movingWindow_ = false;
+  if (hold_.captured && hold_.capture == Kind::Background) {
+    hold_.movingWindow = false;
   }
-  captured_ = false;
+  hold_.captured = false;
 }
 
 void PointerInput::Drop(const PointerEvent& event, Effects& effects) {
   if (!event.overWindow) {
-    return;  // released outside the window: no drop, the marble stays lifted
+    game_.EndDragOutside();  // no drop: the marble stays lifted
+    return;
   }
-  if (ControlAt(event.cell).kind == Control::Kind::Hole) {
+  if (ControlAt(event.cell).kind == Kind::Hole) {
     effects += game_.DropOnHole(event.cell);
   } else {
     game_.PutLiftedBack();

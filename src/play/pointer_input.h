@@ -7,49 +7,37 @@
 //   and releases reach it until the last button is up, also outside the window;
 // - with no button held, moves reach the control under the pointer.
 // The background moves the window and has the three shortcuts: Shift+press redoes, Ctrl+press
-// undoes, a right press opens the game menu.
+// undoes, a right press opens the game menu. Reached through Game::Handle.
 #pragma once
 
-#include <cstdint>
-
-#include "play/effects.h"
-#include "rules/cell.h"
+#include "play/command.h"
 
 class Game;
 
-// Button codes and the Shift sum, as the mouse events report them.
-enum MouseButtonCode : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-enum ShiftCode : std::int16_t { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
-
-struct PointerEvent {
-  CellIndex cell = kNoCell;  // the cell whose image lies under the pointer; none over the sky
-  // The point is inside the window and its shape, and no other window covers it.
-  bool overWindow = false;
-  std::int16_t button =
-      0;                   // the button pressed or released (1 left, 2 right, 4 middle), 0 on moves
-  std::int16_t shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt
-  bool otherButtonsHeld = false;  // any button held besides the one pressed or released
-  ScreenPoint screen;             // where the event happened on the screen
-  ScreenPoint window;             // on a press: the window's top-left corner at that moment
+// What the mouse holds apart from a dragged marble (the game's lifted marble says that): the
+// control that took a press, and the moving of the window by its background.
+struct PointerHold {
+  enum class Kind { Background, Marble, Hole };
+  bool captured = false;
+  Kind capture = Kind::Background;
+  CellIndex captureCell = kNoCell;
+  bool movingWindow = false;
+  // Where the press that started the window's move was, and where the window was then.
+  ScreenPoint pressAt;
+  ScreenPoint windowAtPress;
 };
 
 class PointerInput {
  public:
-  explicit PointerInput(Game& game) : game_(game) {}
+  PointerInput(Game& game, PointerHold& hold) : game_(game), hold_(hold) {}
 
   Effects Press(const PointerEvent& event);
   Effects Move(const PointerEvent& event);
   Effects Release(const PointerEvent& event);
 
-  // A drag lasts while its marble is lifted: a command that puts the marble back ends it, and its
-  // release then drops nothing.
-  bool Dragging() const;
-  bool MovingWindow() const { return movingWindow_; }
-
  private:
   struct Control {
-    enum class Kind { Background, Marble, Hole };
-    Kind kind = Kind::Background;
+    PointerHold::Kind kind = PointerHold::Kind::Background;
     CellIndex cell = kNoCell;
   };
   Control ControlAt(CellIndex cell) const;
@@ -61,11 +49,5 @@ class PointerInput {
   void EndLostCapture();
 
   Game& game_;
-  CellIndex dragSource_ = kNoCell;
-  bool captured_ = false;
-  Control capture_;
-  // Moving the window by its background: where the press was, and where the window was then.
-  bool movingWindow_ = false;
-  ScreenPoint pressAt_;
-  ScreenPoint windowAtPress_;
+  PointerHold& hold_;
 };

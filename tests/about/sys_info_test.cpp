@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
+
 namespace {
 
 struct StoredValue {
@@ -214,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyValueCase{.name = "BinaryKeepsKeyVal",
                      .value = Bytes(registry::kRegBinary, "\x01\x02"),
                      .keyVal = "kept"}),
-    [](const ::testing::TestParamInfo<KeyValueCase>& testInfo) { return testInfo.param.name; });
+    CaseName());
 
 TEST(GetKeyValue, DataFillingTheBufferWithoutZeroIsAnError) {
   FakeRegistry registry;

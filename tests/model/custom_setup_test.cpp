@@ -53,7 +53,7 @@ TEST_P(EditPressTest, OnlyLeftOnAHoleAndRightOnAMarbleEditWhileEditing) {
 
   EXPECT_EQ(Snap(game), expected);
   EXPECT_EQ(desktop, desktopBefore);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditPress{"editing_middle_on_marble", true, true, 4, true},
                       EditPress{"playing_left_on_hole", false, false, 1, false},
                       EditPress{"playing_right_on_marble", false, true, 2, true}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 // The composed position is played under the ordinary rule, the count hidden until the next new
 // game, and Undo goes back to the composed position and no further.
@@ -138,7 +138,7 @@ TEST_P(ExtremeSetupTest, LeavesABoardWithoutMoves) {
   EXPECT_TRUE(LegalJumps(game.board()).empty());
 
   mouse.Press(On(10), kLeftButton);
-  EXPECT_EQ(mouse.input.Dragging(), full);
+  EXPECT_EQ(game.Dragging(), full);
   mouse.Move(On(24));
   mouse.Release(On(24), kLeftButton);
   EXPECT_EQ(Snap(game), composed);

@@ -50,11 +50,13 @@ class DemonstrationTest : public PlayTest {
 
 TEST_F(DemonstrationTest, StartingSetsUpANewGameAndLocksTheBoard) {
   DragToHole(10, 24);
-  EXPECT_EQ(ChooseEntry(MenuEntryId::Demo), Effects{});
+  Effects started;
+  started.demoStarted = true;  // the timer waits a whole interval for the first move
+  EXPECT_EQ(ChooseEntry(MenuEntryId::Demo), started);
   EXPECT_EQ(Snap(game), NewGameSnapshot());
   EXPECT_EQ(game.mode(), Mode::Demonstration);
   EXPECT_EQ(game.demoTick(), 0);
-  EXPECT_EQ(game.demoStarts(), 1);
+  EXPECT_EQ(desktop.demoStarts, 1);
   EXPECT_FALSE(game.MarblesDraggable());
   EXPECT_FALSE(StateOf(game, MenuEntryId::Custom).enabled);
 
@@ -97,7 +99,7 @@ TEST_F(DemonstrationTest, NewGameStopsTheRunAndTheNextRunStartsFromTheFirstRow) 
   ExpectIdleOnTheStartingPosition();
 
   ChooseEntry(MenuEntryId::Demo);
-  EXPECT_EQ(game.demoStarts(), 2);
+  EXPECT_EQ(desktop.demoStarts, 2);
   Tick();
   EXPECT_EQ(game.history().MovesMade(), 1);
   EXPECT_EQ(game.history().At(1), kDemoScript[0]);
@@ -109,7 +111,7 @@ TEST_F(DemonstrationTest, ChoosingItDuringARunRestartsFromTheFirstRow) {
   Ticks(5);
   ChooseEntry(MenuEntryId::Demo);
   EXPECT_EQ(game.demoTick(), 0);
-  EXPECT_EQ(game.demoStarts(), 2);
+  EXPECT_EQ(desktop.demoStarts, 2);
   EXPECT_EQ(Snap(game), NewGameSnapshot());
   EXPECT_EQ(game.mode(), Mode::Demonstration);
 

@@ -8,10 +8,11 @@
 #include <ostream>
 
 #include "board_picture.h"
+#include "case_name.h"
 #include "own_rules.h"
+#include "play/command.h"
 #include "play/game.h"
 #include "play/menu.h"
-#include "play/pointer_input.h"
 
 // The cells that show a marble: the position without the marble lifted by a drag.
 inline Position Shown(const Game& game) {
@@ -58,7 +59,8 @@ inline void PrintTo(const Snapshot& snap, std::ostream* out) {
 
 inline void PrintTo(const Effects& effects, std::ostream* out) {
   *out << "{sounds " << effects.sounds << (effects.openMenu ? ", menu" : "")
-       << (effects.openAbout ? ", about" : "") << (effects.endProgram ? ", end" : "");
+       << (effects.openAbout ? ", about" : "") << (effects.endProgram ? ", end" : "")
+       << (effects.demoStarted ? ", demonstration started" : "");
   if (effects.moveWindowTo) {
     *out << ", window to (" << effects.moveWindowTo->x << ", " << effects.moveWindowTo->y << ")";
   }
@@ -72,6 +74,7 @@ struct Desktop {
   int menus = 0;
   int abouts = 0;
   int ends = 0;
+  int demoStarts = 0;
   int windowMoves = 0;
 
   Effects CarryOut(const Effects& effects) {
@@ -79,6 +82,7 @@ struct Desktop {
     menus += effects.openMenu ? 1 : 0;
     abouts += effects.openAbout ? 1 : 0;
     ends += effects.endProgram ? 1 : 0;
+    demoStarts += effects.demoStarted ? 1 : 0;
     if (effects.moveWindowTo) {
       window = *effects.moveWindowTo;
       ++windowMoves;
@@ -108,22 +112,22 @@ constexpr Spot kOutside{kNoCell, false};
 // and hands what the game asks to the desktop.
 class Mouse {
  public:
-  Mouse(Game& game, Desktop& desktop) : input(game), desktop_(desktop) {}
+  Mouse(Game& game, Desktop& desktop) : game_(game), desktop_(desktop) {}
 
   Effects Press(Spot at, std::int16_t button, std::int16_t shift = 0) {
     const PointerEvent event{at.cell, at.overWindow,  button, shift, (held_ & ~button) != 0,
                              cursor,  desktop_.window};
     held_ |= button;
-    return desktop_.CarryOut(input.Press(event));
+    return desktop_.CarryOut(game_.Handle(PointerPress{event}));
   }
   Effects Release(Spot at, std::int16_t button) {
     held_ &= ~button;
     const PointerEvent event{at.cell, at.overWindow, button, 0, held_ != 0, cursor, {}};
-    return desktop_.CarryOut(input.Release(event));
+    return desktop_.CarryOut(game_.Handle(PointerRelease{event}));
   }
   Effects Move(Spot at) {
     const PointerEvent event{at.cell, at.overWindow, 0, 0, held_ != 0, cursor, {}};
-    return desktop_.CarryOut(input.Move(event));
+    return desktop_.CarryOut(game_.Handle(PointerMove{event}));
   }
   // Moves the pointer on the screen from where it stands; it then lies over the given spot.
   Effects MoveBy(int dx, int dy, Spot at) {
@@ -148,10 +152,10 @@ class Mouse {
   // A button pressed where the window does not get the mouse, and held.
   void HoldFromElsewhere(std::int16_t button) { held_ |= button; }
 
-  PointerInput input;
   ScreenPoint cursor{500, 400};
 
  private:
+  Game& game_;
   Desktop& desktop_;
   int held_ = 0;
 };
@@ -159,15 +163,16 @@ class Mouse {
 // A new game, as the program starts it. Cases given as tables reach its members from outside.
 class PlayTest : public ::testing::Test {
  public:
-  Effects ChooseEntry(MenuEntryId id) { return desktop.CarryOut(Choose(game, id)); }
+  Effects ChooseEntry(MenuEntryId id) { return desktop.CarryOut(game.Handle(id)); }
+  Effects PressKey(BoardKey key) { return desktop.CarryOut(game.Handle(key)); }
   // The game's own drag: the marble lifted, then dropped on the hole.
   Effects DragToHole(CellIndex from, CellIndex to) {
-    game.Lift(from);
+    game.Lift(from, LiftedBy::Drag);
     return desktop.CarryOut(game.DropOnHole(to));
   }
   Effects Undo() { return desktop.CarryOut(game.Undo()); }
   Effects Redo() { return desktop.CarryOut(game.Redo()); }
-  Effects Tick() { return desktop.CarryOut(game.DemoTick()); }
+  Effects Tick() { return desktop.CarryOut(game.Handle(DemoTimerTick{})); }
   void TurnSoundOn() {
     if (!game.soundOn()) {
       ChooseEntry(MenuEntryId::Sound);

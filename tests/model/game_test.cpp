@@ -21,9 +21,8 @@ TEST_F(GameTest, StartsANewGameOnTheRoundWindowWithTheSoundOff) {
   EXPECT_FALSE(game.soundOn());
   EXPECT_EQ(game.shape(), WindowShape::Round);
   EXPECT_EQ(game.demoTick(), 0);
-  EXPECT_EQ(game.demoStarts(), 0);
-  EXPECT_FALSE(mouse.input.Dragging());
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.Dragging());
+  EXPECT_FALSE(game.MovingWindow());
 }
 
 TEST_F(GameTest, FirstMoveTenOverSeventeenIntoTheCentre) {
@@ -35,7 +34,7 @@ TEST_F(GameTest, FirstMoveTenOverSeventeenIntoTheCentre) {
 }
 
 TEST_F(GameTest, ALiftedMarbleShowsItsHoleAndStaysInThePosition) {
-  game.Lift(10);
+  game.Lift(10, LiftedBy::Keys);
   EXPECT_EQ(game.lifted(), 10);
   EXPECT_FALSE(game.MarbleShownOn(10));
   EXPECT_TRUE(game.board().HasMarble(10));
@@ -47,7 +46,7 @@ TEST_F(GameTest, ALiftedMarbleShowsItsHoleAndStaysInThePosition) {
 
   // Only a marble can be lifted.
   for (CellIndex cell : {kCentreCell, kNoCell, CellIndex{1}}) {
-    game.Lift(cell);
+    game.Lift(cell, LiftedBy::Keys);
     EXPECT_EQ(game.lifted(), kNoCell) << cell;
   }
 }
@@ -70,7 +69,7 @@ TEST_P(RefusedDropTest, PutsTheMarbleBackAndChangesNothingElse) {
   TurnSoundOn();
   const Snapshot before = Snap(game);
 
-  game.Lift(c.lift);
+  game.Lift(c.lift, LiftedBy::Keys);
   if (c.putBack) {
     game.PutLiftedBack();
   }
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, RefusedDropTest,
                                            RefusedDrop{"with_nothing_lifted", kNoCell, false, 17},
                                            RefusedDrop{"an_empty_cell_lifted", 10, false, 24},
                                            RefusedDrop{"after_the_marble_went_back", 31, true, 17}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 TEST_F(GameTest, TheSoundSettingOnlyDecidesWhetherAMoveAsksForTheSound) {
   EXPECT_EQ(DragToHole(10, 24).sounds, 0);
@@ -158,13 +157,12 @@ TEST_F(GameTest, NewGameFromAnyStateRestoresTheStartAndKeepsTheSettings) {
           game.SetShape(random() % 2 == 0 ? WindowShape::Round : WindowShape::Cross);
           break;
         default:
-          game.Lift(static_cast<CellIndex>(random() % kCellCount));
+          game.Lift(static_cast<CellIndex>(random() % kCellCount), LiftedBy::Keys);
           break;
       }
     }
     const bool sound = game.soundOn();
     const WindowShape shape = game.shape();
-    const int demoStarts = game.demoStarts();
 
     if (seed % 2 == 0) {
       game.StartNewGame();
@@ -178,7 +176,6 @@ TEST_F(GameTest, NewGameFromAnyStateRestoresTheStartAndKeepsTheSettings) {
     EXPECT_EQ(game.demoTick(), 0);
     EXPECT_EQ(game.soundOn(), sound);
     EXPECT_EQ(game.shape(), shape);
-    EXPECT_EQ(game.demoStarts(), demoStarts);
     if (HasFailure()) {
       return;
     }

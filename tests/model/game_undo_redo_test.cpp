@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](PlayTest& play) { play.desktop.CarryOut(Choose(play.game, MenuEntryId::Redo)); }},
         Way{"CtrlClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeftButton, kCtrlKey); }},
         Way{"ShiftClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeftButton, kShiftKey); }}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST_F(GameUndoRedoTest, UndoAndRedoOfTheFirstMove) {
   DragToHole(10, 24);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "own_rules.h"
 
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Indexes two apart that lie in different rows: (2,5) to (3,0).
                       RefusedJump{"index_two_apart_across_a_row_end", 19, 21, 21},
                       RefusedJump{"index_two_apart_across_a_row_start", 27, 29, 29}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 // On random positions the rule allows exactly the jumps of the tests' own rule, from any cell to
 // any cell (off the grid included); a move takes one marble off, and taking it back restores the

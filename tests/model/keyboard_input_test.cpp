@@ -10,7 +10,7 @@ namespace {
 
 class KeyboardTest : public PlayTest {
  public:
-  Effects Press(BoardKey key) { return desktop.CarryOut(PressKey(game, key)); }
+  Effects Press(BoardKey key) { return PressKey(key); }
   void Press(const std::vector<BoardKey>& keys) {
     for (const BoardKey key : keys) {
       Press(key);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    46},
         CursorStep{"round_an_inner_corner", {K::Up, K::Left, K::Up, K::Down, K::Left, K::Left}, 14},
         CursorStep{"activate_and_cancel_do_not_move_it", {K::Activate, K::Cancel}, 24}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST_F(KeyboardTest, AJumpByKeysIsTheSameAsADrop) {
   TurnSoundOn();
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedByKeys{"far_from_the_hole_not_in_line",
                                     16,
                                     {K::Right, K::Right, K::Down, K::Activate}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST_F(KeyboardTest, ActivateOnAHoleWithNothingLiftedDoesNothing) {
   Press(K::Activate);  // the centre is empty

@@ -28,7 +28,6 @@ struct WholeState {
   CellIndex lifted = kNoCell;
   Mode mode = Mode::Playing;
   int demoTick = 0;
-  int demoStarts = 0;
   bool soundOn = false;
   WindowShape shape = WindowShape::Round;
   std::vector<EntryState> entries;
@@ -38,7 +37,7 @@ struct WholeState {
 
 WholeState Capture(const PlayTest& test) {
   const Game& game = test.game;
-  return {Snap(game),     game.lifted(), game.mode(),       game.demoTick(), game.demoStarts(),
+  return {Snap(game),     game.lifted(), game.mode(),       game.demoTick(),
           game.soundOn(), game.shape(),  EntryStates(game), test.desktop};
 }
 
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Pick(play, {Id::Sound, Id::Sound});
                    },
                    kCustom, true, false, false, false, true, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST_F(MenuTest, NewGameInTheMiddleOfAGame) {
   Moves2Undo1(*this);
@@ -338,6 +337,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](PlayTest& play) { Pick(play, {Id::Demo}); }, Id::Undo},
                       DisabledEntry{"Redo_in_the_demonstration", DemoAfterMoves, Id::Redo},
                       DisabledEntry{"Custom_in_the_demonstration", DemoAfterMoves, Id::Custom}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 }  // namespace

@@ -22,10 +22,10 @@ TEST_F(PointerInputTest, ALeftPressOnAMarbleLiftsItForTheWholeDrag) {
   MakeUndoAndRedoAvailable(*this);
   const Snapshot before = Snap(game);
   EXPECT_EQ(mouse.Press(On(3), kLeftButton), Effects{});
-  EXPECT_TRUE(mouse.input.Dragging());
+  EXPECT_TRUE(game.Dragging());
   EXPECT_EQ(game.lifted(), 3);
   EXPECT_FALSE(game.MarbleShownOn(3));
-  EXPECT_FALSE(mouse.input.MovingWindow());  // not a press on the background
+  EXPECT_FALSE(game.MovingWindow());  // not a press on the background
 
   // Passing over another marble, a hole, the sky and outside the window keeps it lifted; the
   // background gets no mouse moves while a drag is under way.
@@ -38,7 +38,7 @@ TEST_F(PointerInputTest, ALeftPressOnAMarbleLiftsItForTheWholeDrag) {
   EXPECT_EQ(mouse.Press(kSky, kMiddleButton, kShiftKey), Effects{});
   EXPECT_EQ(mouse.Release(kSky, kMiddleButton), Effects{});
 
-  EXPECT_TRUE(mouse.input.Dragging());
+  EXPECT_TRUE(game.Dragging());
   EXPECT_EQ(game.lifted(), 3);
   Snapshot lifted = before;
   lifted.shown.Remove(3);
@@ -59,7 +59,7 @@ TEST_P(ReleaseOffTargetTest, PutsTheMarbleBackAndChangesNothingElse) {
   EXPECT_EQ(mouse.Drag(10, GetParam().at), Effects{});
   EXPECT_EQ(Snap(game), before);
   EXPECT_EQ(game.lifted(), kNoCell);
-  EXPECT_FALSE(mouse.input.Dragging());
+  EXPECT_FALSE(game.Dragging());
   EXPECT_EQ(desktop.windowMoves, 0);
 }
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ReleaseOffTargetTest,
                                            DropPlace{"another_marble", On(3)},
                                            DropPlace{"the_marble_it_would_jump", On(17)},
                                            DropPlace{"the_sky", kSky}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 TEST_F(PointerInputTest, AReleaseOverTheEmptyHoleTwoCellsAwayMakesTheMove) {
   TurnSoundOn();
@@ -80,7 +80,7 @@ TEST_F(PointerInputTest, AReleaseOverTheEmptyHoleTwoCellsAwayMakesTheMove) {
   EXPECT_EQ(game.history().At(1), (Move{10, 24}));
   EXPECT_EQ(Shown(game), AfterFirstMovePicture());
   EXPECT_EQ(game.lifted(), kNoCell);
-  EXPECT_FALSE(mouse.input.Dragging());
+  EXPECT_FALSE(game.Dragging());
 }
 
 class ReleaseWithoutTheWindowTest : public PlayTest,
@@ -93,7 +93,7 @@ TEST_P(ReleaseWithoutTheWindowTest, LeavesTheMarbleLiftedUntilAMoveOverTheSky) {
   mouse.Press(On(10), kLeftButton);
   mouse.Move(GetParam().at);
   mouse.Release(GetParam().at, kLeftButton);
-  EXPECT_FALSE(mouse.input.Dragging());
+  EXPECT_FALSE(game.Dragging());
   EXPECT_EQ(game.lifted(), 10);
   EXPECT_EQ(game.history().Length(), 0);
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ReleaseWithoutTheWindowTest,
                          ::testing::Values(DropPlace{"outside_the_window", kOutside},
                                            DropPlace{"over_a_window_in_front_of_the_hole",
                                                      Covered(24)}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 // Once home, the marble is no longer remembered: an undo that empties its cell leaves it empty
 // through later moves over the sky.
@@ -144,7 +144,7 @@ TEST_P(NoDragTest, StartsOutsidePlay) {
   const Snapshot before = Snap(game);
 
   mouse.Press(On(10), kLeftButton);
-  EXPECT_FALSE(mouse.input.Dragging());
+  EXPECT_FALSE(game.Dragging());
   EXPECT_EQ(game.lifted(), kNoCell);
   EXPECT_TRUE(game.MarbleShownOn(10));
   mouse.Move(On(17));
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoDragTest,
                                                       [](PlayTest& play) {
                                                         play.ChooseEntry(MenuEntryId::Demo);
                                                       }}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 struct ImagePress {
   const char* name;
@@ -188,7 +188,7 @@ TEST_P(ImagePressTest, IsNotABackgroundPress) {
   mouse.Release(On(c.cell), c.button);
 
   EXPECT_EQ(Snap(game), before);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
   EXPECT_EQ(desktop, Desktop{});
 }
 
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, ImagePressTest,
                                            ImagePress{"right_on_marble", 3, 2, 0},
                                            ImagePress{"ctrl_right_on_marble", 3, 2, 2},
                                            ImagePress{"shift_middle_on_marble", 3, 4, 1}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName());
 
 struct Shortcut {
   const char* name;
@@ -228,14 +228,14 @@ TEST_P(ShortcutTest, PressOnTheBackground) {
   pressEffects.openMenu = c.opensMenu;
   EXPECT_EQ(mouse.Press(kSky, c.button, c.shift), pressEffects);
   EXPECT_EQ(game.history().MovesMade(), 1 + c.movesChange);
-  EXPECT_EQ(mouse.input.MovingWindow(), c.startsMoving);
+  EXPECT_EQ(game.MovingWindow(), c.startsMoving);
 
   // The window follows the pointer from the press while the button is held.
   mouse.MoveBy(5, -6, kSky);
   const ScreenPoint expected = c.startsMoving ? ScreenPoint{12, 2} : ScreenPoint{7, 8};
   EXPECT_EQ(desktop.window, expected);
   mouse.Release(kSky, c.button);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
 }
 
 constexpr std::int16_t kLeft = kLeftButton;
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{"ctrl_middle", kMiddle, 2, false, -1, false},
                       Shortcut{"shift_ctrl_middle", kMiddle, 3, false, 0, false},
                       Shortcut{"alt_middle", kMiddle, 4, false, 0, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 // The window keeps the offset to the pointer that it had at the press, in whole screen pixels:
 // each step is measured from the press, and no bound keeps the window on the screen.
@@ -285,7 +285,7 @@ TEST_F(PointerInputTest, TheWindowFollowsThePointerFromThePressWithoutAnyBound) 
   EXPECT_TRUE(game.MarbleShownOn(3));
 
   mouse.Release(kOutside, kLeftButton);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
   const int moves = desktop.windowMoves;
   EXPECT_EQ(mouse.MoveBy(-3000, -100, kSky), Effects{});
   EXPECT_EQ(desktop.windowMoves, moves);
@@ -317,7 +317,7 @@ TEST_F(PointerInputTest, AWindowMovedByOthersStaysWhereTheyPutIt) {
 TEST_F(PointerInputTest, TheBackgroundKeepsTheMouseUntilTheReleaseAlsoOutsideTheWindow) {
   const ScreenPoint start = desktop.window;
   mouse.Press(kSky, kLeftButton);
-  EXPECT_TRUE(mouse.input.MovingWindow());
+  EXPECT_TRUE(game.MovingWindow());
 
   mouse.MoveBy(10, 0, kOutside);
   EXPECT_EQ(desktop.window.x, start.x + 10);
@@ -326,7 +326,7 @@ TEST_F(PointerInputTest, TheBackgroundKeepsTheMouseUntilTheReleaseAlsoOutsideThe
   EXPECT_TRUE(game.MarbleShownOn(3));
 
   mouse.Release(kOutside, kLeftButton);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
   mouse.MoveBy(10, 10, kSky);
   EXPECT_EQ(desktop.window, (ScreenPoint{start.x + 10, start.y - 4}));
 }
@@ -343,7 +343,7 @@ TEST_F(PointerInputTest, AnImageKeepsTheMouseUntilTheReleaseSoTheBackgroundGetsN
   mouse.Release(kSky, kRightButton);
   EXPECT_EQ(desktop, Desktop{});
   EXPECT_EQ(Snap(game), before);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
   mouse.Release(kSky, kLeftButton);
 
   Effects redoAndMenu;
@@ -357,12 +357,12 @@ TEST_F(PointerInputTest, ARightReleaseWhileLeftIsHeldEndsTheMove) {
   mouse.Press(kSky, kLeftButton);
   mouse.Press(kSky, kRightButton);
   mouse.Release(kSky, kRightButton);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
 
   mouse.MoveBy(20, 0, kSky);
   EXPECT_EQ(desktop.window, start);
   mouse.Release(kSky, kLeftButton);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
 }
 
 // A right press during a window move opens the menu, whose popup takes both releases: the move
@@ -370,18 +370,18 @@ TEST_F(PointerInputTest, ARightReleaseWhileLeftIsHeldEndsTheMove) {
 TEST_F(PointerInputTest, ReleasesTakenByAPopupEndTheMoveWhenTheMouseComesBack) {
   mouse.Press(kSky, kLeftButton);
   EXPECT_TRUE(mouse.Press(kSky, kRightButton).openMenu);
-  ASSERT_TRUE(mouse.input.MovingWindow());
+  ASSERT_TRUE(game.MovingWindow());
   mouse.PopupTakesTheReleases();
 
   const ScreenPoint start = desktop.window;
   mouse.MoveBy(20, 0, kSky);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
   EXPECT_EQ(desktop.window, start);
 
   mouse.Press(kSky, kLeftButton);
-  EXPECT_TRUE(mouse.input.MovingWindow());
+  EXPECT_TRUE(game.MovingWindow());
   mouse.Release(kSky, kLeftButton);
-  EXPECT_FALSE(mouse.input.MovingWindow());
+  EXPECT_FALSE(game.MovingWindow());
 }
 
 TEST_F(PointerInputTest, NoMoveOverTheSkyMovesTheWindowWithoutAPressOnIt) {
@@ -449,6 +449,6 @@ INSTANTIATE_TEST_SUITE_P(
                    play.mouse.Click(On(10), kLeftButton);
                  },
                  1}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 }  // namespace

@@ -13,7 +13,6 @@ ABOUT_UPS = H.ups_to("关于")
 DEMO_UPS = H.ups_to("演示")
 DIALOG_SIZE = (391, 235)  # its client area, 5865 x 3525 twips at 15 twips a pixel
 CENTRING_SLACK = 3  # pixels
-QUIET = 0.8  # seconds for a wrong reaction to show
 
 # Rectangles in dialog coordinates (x, y, width, height).
 GLOBE = (18, 18, 32, 32)  # the globe picture inside the picture box's sunken border
@@ -121,7 +120,7 @@ def body(s):
 
     s.step("while the dialog is open a right-click on the main window opens no menu")
     s.click(*sky, button=3)
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     check(not s.popup_windows(), "the game menu opened while the About dialog is open")
 
     s.step("while the dialog is open a drag on marble 3 lifts nothing")
@@ -129,7 +128,7 @@ def body(s):
     held = {}
 
     def look_while_held():
-        time.sleep(QUIET)
+        time.sleep(H.QUIET)
         held["shot"] = s.screenshot("marble 3 pressed while the dialog is open")
 
     start = s.cell_middle(3)
@@ -168,7 +167,7 @@ def body(s):
     s.key("Return")
     s.wait_for(lambda: not any(w[0] == box[0] for w in s.visible_windows()),
                "the message box closes on Return")
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     check(still_open(s, dialog), "the About dialog closed together with the message box")
     s.wait_until(dialog.drawn, "the dialog shows its face, the globe and the title again")
 

@@ -10,7 +10,6 @@ import xharness as H
 from xharness import check
 
 CUSTOM_DOWNS = H.START_MENU_ORDER.index("定制") + 1  # also while it reads "定制完毕(&C)"
-QUIET = 0.5  # seconds for a wrong change to show
 COMPOSED = {3, 10}
 
 # Presses during the setup that must change nothing: (cell, button, what it is).
@@ -66,7 +65,7 @@ def body(s):
     s.step(f"{whats}: nothing changes")
     for cell, button, _ in IGNORED_PRESSES:
         s.click(*s.cell_middle(cell), button=button)
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     shot = s.screenshot("after the ignored presses")
     check(s.board(shot) == COMPOSED, f"the presses changed the board to {sorted(s.board(shot))}")
     check(not s.label_cells(shot), "the presses showed the label")
@@ -75,13 +74,13 @@ def body(s):
     held = {}
 
     def look_while_held():
-        time.sleep(QUIET)
+        time.sleep(H.QUIET)
         held["shot"] = s.screenshot("marble held while editing")
 
     s.drag(s.cell_middle(3), s.cell_middle(17), steps=5, before_release=look_while_held)
     s.move(5, 5)
     check(s.cell_has_marble(held["shot"], 3), "marble 3 was lifted by a drag while editing")
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     shot = s.screenshot("after the drag while editing")
     check(s.board(shot) == COMPOSED,
           f"the drag while editing left marbles on {sorted(s.board(shot))}")
@@ -109,7 +108,7 @@ def body(s):
 
     s.step("a second Ctrl+click changes nothing: the history starts at the composed position")
     s.click(*sky, modifiers=("ctrl",))
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     expect_board(s, COMPOSED, "still the composed position")
 
 

@@ -19,7 +19,7 @@ LAST = len(H.DEMO_SCRIPT)
 # A jump that a player could make on every board from tick 2 to tick 9: marble 24 over 23
 # into 22. During the run it must not even lift the marble.
 PLAYER_JUMP = (24, 22)
-QUIET = 0.4  # seconds for a wrongly lifted marble to show
+WITHIN_A_TICK = 0.4  # seconds for a wrong reaction to show, well inside one tick of the run
 POLL = 0.5  # seconds between screenshots while the run goes on
 SKY = (50, 210)  # client point of sky for the mouse shortcuts
 ATTEMPTS = 4  # runs in which to catch the gap between ticks 3 and 4
@@ -121,7 +121,7 @@ def body(s):
     held = {}
 
     def check_not_lifted():
-        time.sleep(QUIET)
+        time.sleep(WITHIN_A_TICK)
         held["shot"] = s.screenshot("marble held during the run")
 
     s.drag(s.cell_middle(source), s.cell_middle(target), steps=5, before_release=check_not_lifted)

@@ -10,7 +10,6 @@ from xharness import check
 # Client point of sky that lies inside both shapes, left of the board; a menu opened there
 # fits below and right of the cursor.
 SKY_CLIENT = (50, 210)
-QUIET = 0.8
 
 # Window points: (point, seen in the cross shape, seen in the round shape)
 SHAPE_PIXELS = [
@@ -73,7 +72,7 @@ def body(s):
 
     s.step("a right-click inside the circle but outside the cross passes through")
     s.click(*s.win_to_screen(100, 100), button=3)
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     check(not s.popup_windows(), "a right-click outside the cross opened a popup")
 
     s.step("choosing the cross again keeps the cross")

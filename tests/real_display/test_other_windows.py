@@ -12,7 +12,6 @@ import xharness as H
 from xharness import check
 
 SKY_CLIENT = (50, 210)  # background left of the board, inside both shapes
-QUIET = 0.5  # seconds for a wrong move or jump of the window to show
 AFTER_MOVE = (H.START_POSITION - {10, 17}) | {24}
 
 
@@ -28,7 +27,7 @@ def body(s):
     for point in (s.client_to_screen(*SKY_CLIENT), s.cell_middle(3), s.cell_middle(24),
                   s.client_to_screen(*SKY_CLIENT)):
         s.move(*point)
-        time.sleep(QUIET)
+        time.sleep(H.QUIET)
         check(s.window_pos() == moved, f"the window went back to {s.window_pos()}")
 
     s.step("a background drag by (+40, +30) goes on from where the window was put")
@@ -48,7 +47,7 @@ def body(s):
 
     s.step("marble 10 released over xlogo, above the hidden hole: no jump, it stays lifted")
     s.drag(s.cell_middle(10), (cx, cy), steps=6, before_release=lambda: s.wait_lifted(10))
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     shot = s.screenshot("released over xlogo")
     check(s.cell_is_empty_hole(shot, 10), "marble 10 came back at once")
     check(s.cell_has_marble(shot, 17), "marble 17 was jumped under xlogo")

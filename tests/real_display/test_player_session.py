@@ -12,7 +12,6 @@ import xharness as H
 from xharness import check
 
 NAME = "player_session"
-QUIET = 0.8  # seconds for a wrong reaction to show
 SKY = (50, 210)  # client point of sky left of the board, inside both window shapes
 RELEASE_SKY = (30, 210)  # client point of sky further left, to drop a marble on
 
@@ -257,7 +256,7 @@ def cross_shape(p):
     s.wait_until(lambda sh: p.shape_shows(sh, 1), "the window shows the cross shape")
     s.step_name = f"{p.step} / a right-click on the cut-away part opens no menu"
     s.click(*s.win_to_screen(*CUT_AWAY), button=3)
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     check(not s.popup_windows(), "a right-click on the cut-away part opened a popup")
     s.move(5, 5)
     shot = s.screenshot("after the right-click through the cut-away part")
@@ -335,14 +334,14 @@ def release_outside(p):
     check(H.is_root(s.screenshot().pixel(*RELEASE_OUTSIDE_AT)),
           f"the screen point {RELEASE_OUTSIDE_AT} is not outside the window")
     s.drag(s.cell_middle(10), RELEASE_OUTSIDE_AT, steps=6, before_release=lambda: s.wait_lifted(10))
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     shot = s.screenshot("released outside")
     check(s.cell_is_empty_hole(shot, 10), "marble 10 is back right after the release outside")
     s.step_name = f"{p.step} / the pointer over marbles and holes: marble 10 stays lifted"
     for cell in (3, 24, 10):
         s.move(*s.cell_middle(cell))
         time.sleep(0.3)
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     shot = s.screenshot("pointer over the board")
     check(s.board(shot) == H.START_POSITION - {10},
           f"marbles on {sorted(s.board(shot))} after the pointer passed over the board")

@@ -8,7 +8,6 @@ import xharness as H
 from xharness import check
 
 SKY_CLIENT = (30, 210)  # background left of the board
-QUIET = 0.5  # seconds for a wrongly shown marble to appear
 
 # (marble, where it is released, as a window point or "screen" point, why)
 CASES = [
@@ -25,7 +24,7 @@ def body(s):
               f"the release point {release_at} does not show the root colour")
         s.drag(s.cell_middle(marble), release_at, steps=6,
                before_release=lambda: s.wait_lifted(marble))
-        time.sleep(QUIET)
+        time.sleep(H.QUIET)
         shot = s.screenshot(f"released {where}")
         check(s.cell_is_empty_hole(shot, marble),
               f"marble {marble} is back on its cell right after a release {where}")
@@ -34,7 +33,7 @@ def body(s):
         for cell in (3, 24, 31, marble):
             s.step(f"pointer onto cell {cell}: marble {marble} stays lifted")
             s.move(*s.cell_middle(cell))
-            time.sleep(QUIET)
+            time.sleep(H.QUIET)
             shot = s.screenshot(f"pointer on cell {cell}")
             check(s.cell_is_empty_hole(shot, marble),
                   f"marble {marble} came back while the pointer moved onto cell {cell}")

@@ -10,11 +10,10 @@ from xharness import check
 OUTSIDE_CIRCLE = [(40, 40), (480, 470), (12, 300)]
 # Sky inside the circle, on no cell: client (240, 400) lies below the board's last row.
 INSIDE_SKY_CLIENT = (240, 400)
-QUIET = 0.8  # seconds to let a wrongly delivered press show its effect
 
 
 def no_popup_after(s, what):
-    time.sleep(QUIET)
+    time.sleep(H.QUIET)
     popups = s.popup_windows()
     check(not popups, f"{what} opened a popup window: {popups}")
 
@@ -34,7 +33,7 @@ def body(s):
         s.step(f"left drag from window point {point}, outside the circle")
         x, y = s.win_to_screen(*point)
         s.drag((x, y), (x + 60, y + 40), steps=6)
-        time.sleep(QUIET)
+        time.sleep(H.QUIET)
         geometry = s.window_geometry()
         check(geometry == start_geometry,
               f"the window moved from {start_geometry} to {geometry} on a drag outside its shape")

@@ -3,42 +3,21 @@ library: a window named Tolvaro, 33 showing cells named by place and content row
 nothing else in the board, the count label named with the count. After moves by mouse and by
 keys the names follow the board, a lifted marble is said, the keyboard's cursor carries the
 focus, and the game menu's entries and the About dialog's buttons are read with their names.
+When the menu or the About dialog closes the focus comes back to the cursor's cell, the dialog's
+Tab order stops only on named controls, and pointer moves that change nothing say nothing.
 
 Runs under its own D-Bus session (dbus-run-session) with the accessibility bus started here;
 needs the Debian packages at-spi2-core, dbus-x11 and python3-pyatspi, and Debian's own
 /usr/bin/python3 (which has pyatspi)."""
 
-import os
-import re
 import time
 
 import pyatspi
-from gi.repository import GLib
 
+import screen_reader as R
 import xharness as H
+from screen_reader import CELL_NAME, READ_BOUND, program_app, pump_events, showing, walk
 from xharness import check
-
-CELL_NAME = re.compile(r"^第([1-7])行第([1-7])列，(弹珠|空位)(，已拿起)?$")
-READ_BOUND = 15  # seconds for the tree to show what the screen shows
-
-
-def program_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tolvaro":
-            return app
-    return None
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def read_board(app):
@@ -80,11 +59,15 @@ def expect_board(s, app, marbles, count, lifted=None, focused=None, why=""):
         raise H.StepFailure(f"{failure}; last read: {read}") from None
 
 
-def pump_events():
-    """Hands the events that the bus delivered to the listeners."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
+def focus_back_on(s, focused, cell, why):
+    """Waits until the last focus event names the cell."""
+    def back():
+        pump_events()
+        return bool(focused) and R.cell_of_name(focused[-1]) == cell
+    try:
+        s.wait_for(back, f"the focus back on cell {cell} {why}", timeout=READ_BOUND)
+    except H.StepFailure as failure:
+        raise H.StepFailure(f"{failure}; focus events {focused[-4:]}") from None
 
 
 def names_under(app, role):
@@ -122,10 +105,7 @@ def body(s):
     expect_board(s, app, after, 30, focused=17, why="after the move 31 -> 17 by keys")
 
     s.step("the game menu's entries are read by name as the arrows reach them")
-    focused = []
-    pyatspi.Registry.registerEventListener(
-        lambda event: focused.append(event.source.name) if event.detail1 else None,
-        "object:state-changed:focused")
+    focused = R.listen("object:state-changed:focused", lambda event: event.detail1)
     s.key("shift+F10")
     s.wait_for(s.popup_windows, "the game menu pops up")
     time.sleep(0.3)
@@ -141,6 +121,7 @@ def body(s):
         raise H.StepFailure(f"{failure}; read {focused}") from None
     s.key("Escape")
     s.wait_for(lambda: not s.popup_windows(), "the menu closes")
+    focus_back_on(s, focused, 17, "after the menu closed")
 
     s.step("the About dialog's buttons are read by name")
     s.key("shift+F10")
@@ -151,14 +132,29 @@ def body(s):
                          "the About dialog's buttons on the bus", timeout=READ_BOUND)
     check(any(name == "OK" for name in buttons), f"no OK button read: {buttons}")
     check(any("System Info" in name for name in buttons), f"no System Info button: {buttons}")
+
+    s.step("Tab goes round the About dialog's named controls only")
+    pump_events()
+    del focused[:]
+    s.key("Tab", "Tab", "Tab")
+    s.wait_for(lambda: pump_events() or len(focused) >= 3, "three focus events from Tab",
+               timeout=READ_BOUND)
+    check(all(focused), f"Tab stopped on an unnamed control: {focused}")
     s.key("Escape")
+    focus_back_on(s, focused, 17, "after the About dialog closed")
+
+    s.step("pointer moves over the sky that change nothing say nothing")
+    renamed = R.listen("object:property-change:accessible-name")
+    time.sleep(0.5)
+    pump_events()
+    del renamed[:]
+    sky = s.client_to_screen(30, 210)
+    for k in range(30):
+        s.move(sky[0] + k % 7, sky[1] + k % 5)
+    time.sleep(1)
+    pump_events()
+    check(not renamed, f"{len(renamed)} name changes from pointer moves: {renamed[:5]}")
 
 
 if __name__ == "__main__":
-    H.run("screen_reader", body, program_env={
-        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "DBUS_SESSION_BUS_ADDRESS": os.environ.get("DBUS_SESSION_BUS_ADDRESS", ""),
-    }, setup=lambda s: (s.start_process(
-        "at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-        extra_env={"DBUS_SESSION_BUS_ADDRESS": os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")}),
-        time.sleep(1)))
+    R.run("screen_reader", body)

@@ -68,6 +68,7 @@ MENU_CLIENT_POINT = (50, 210)
 MENU_CAPTION_X = 26
 
 TOOL_TIMEOUT = 20  # seconds for any single helper command
+QUIET = 0.8  # seconds for a wrong reaction (a marble shown, a move made) to show on the screen
 
 # The tools used, with the Debian package that brings each.
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick",

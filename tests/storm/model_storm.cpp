@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "game_invariants.h"
+#include "play/command.h"
 #include "play/game.h"
-#include "play/keyboard_input.h"
 #include "play/menu.h"
-#include "play/pointer_input.h"
 #include "rules/jump.h"
 
 namespace {
@@ -185,7 +184,6 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
 // One game on a desktop that carries out the window moves it asks for.
 struct Run {
   Game game;
-  PointerInput input{game};
   GameWatch watch{game};
   ScreenPoint window{252, 124};
   // The window's offset from the pointer at the last left press: a background drag keeps it.
@@ -196,7 +194,7 @@ struct Run {
     if (pointer.button == kLeftButton) {
       offsetAtPress = {window.x - pointer.screen.x, window.y - pointer.screen.y};
     }
-    return input.Press(pointer);
+    return game.Handle(PointerPress{pointer});
   }
 
   Effects Apply(const StormEvent& event) {
@@ -204,11 +202,11 @@ struct Run {
       case StormEvent::Kind::Press:
         return Press(event.pointer);
       case StormEvent::Kind::Move:
-        return input.Move(event.pointer);
+        return game.Handle(PointerMove{event.pointer});
       case StormEvent::Kind::Release:
-        return input.Release(event.pointer);
+        return game.Handle(PointerRelease{event.pointer});
       case StormEvent::Kind::Menu:
-        return Choose(game, event.entry);
+        return game.Handle(event.entry);
       case StormEvent::Kind::Jump: {
         PointerEvent pointer{.cell = event.from,
                              .overWindow = true,
@@ -220,20 +218,20 @@ struct Run {
         Effects effects = Press(pointer);
         pointer.button = 0;
         pointer.cell = event.to;
-        effects += input.Move(pointer);
+        effects += game.Handle(PointerMove{pointer});
         pointer.button = kLeftButton;
         pointer.overWindow = event.to != kNoCell;
-        effects += input.Release(pointer);
+        effects += game.Handle(PointerRelease{pointer});
         return effects;
       }
       case StormEvent::Kind::Tick:
         // The timer only ticks while a demonstration runs.
-        return game.mode() == Mode::Demonstration ? game.DemoTick() : Effects{};
+        return game.mode() == Mode::Demonstration ? game.Handle(DemoTimerTick{}) : Effects{};
       case StormEvent::Kind::WindowMoved:
         window = event.window;
         return {};
       case StormEvent::Kind::Key:
-        return PressKey(game, event.key);
+        return game.Handle(event.key);
     }
     return {};
   }

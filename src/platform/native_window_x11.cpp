@@ -1,25 +1,13 @@
-#include "platform/native_window.h"
-
-#include <QGuiApplication>
-#include <QPointF>
-#include <QWidget>
-
-#ifdef TOLVARO_X11
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
-#include <xcb/xcb.h>
+#include <QWidget>
 
-#include <QtGui/qguiapplication_platform.h>
-#endif
+#include "platform/native_window.h"
+#include "platform/native_window_qt.h"
+#include "platform/x11_connection.h"
 
-QPoint ToScreenPixels(const QWidget* window, const QPointF& global) {
-  const QPointF device = global * window->devicePixelRatioF();
-  return {qRound(device.x()), qRound(device.y())};
-}
-
-#ifdef TOLVARO_X11
 namespace {
 
 template <typename Reply>
@@ -34,13 +22,11 @@ struct X11Window {
 };
 
 X11Window OnX11(QWidget* window) {
-  // Other platforms (offscreen among them) may offer the interface without an X connection.
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-      x11->connection() == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
     return {};
   }
-  return {x11->connection(), static_cast<xcb_window_t>(window->winId())};
+  return {connection, static_cast<xcb_window_t>(window->winId())};
 }
 
 xcb_window_t RootOf(const X11Window& window) {
@@ -65,10 +51,8 @@ xcb_window_t ChildAt(const X11Window& x11, xcb_window_t root, xcb_window_t paren
 }
 
 }  // namespace
-#endif
 
 QPoint NativeWindowPosition(QWidget* window) {
-#ifdef TOLVARO_X11
   if (const X11Window x11 = OnX11(window)) {
     const ReplyPtr<xcb_translate_coordinates_reply_t> place(
         xcb_translate_coordinates_reply(
@@ -79,12 +63,10 @@ QPoint NativeWindowPosition(QWidget* window) {
       return {place->dst_x, place->dst_y};
     }
   }
-#endif
-  return ToScreenPixels(window, window->pos());
+  return QtWindowPosition(window);
 }
 
 void MoveNativeWindow(QWidget* window, QPoint topLeft) {
-#ifdef TOLVARO_X11
   if (const X11Window x11 = OnX11(window)) {
     // Signed values travel as their 32-bit patterns, as the protocol reads them.
     const std::uint32_t place[] = {static_cast<std::uint32_t>(topLeft.x()),
@@ -93,13 +75,10 @@ void MoveNativeWindow(QWidget* window, QPoint topLeft) {
     xcb_flush(x11.connection);
     return;
   }
-#endif
-  const qreal ratio = window->devicePixelRatioF();
-  window->move(qRound(topLeft.x() / ratio), qRound(topLeft.y() / ratio));
+  QtMoveWindow(window, topLeft);
 }
 
-bool WindowShowsAt([[maybe_unused]] QWidget* window, [[maybe_unused]] QPoint point) {
-#ifdef TOLVARO_X11
+bool WindowShowsAt(QWidget* window, QPoint point) {
   if (const X11Window x11 = OnX11(window)) {
     // Walks down from the root through the windows that contain the point (the server passes over
     // a window whose shape leaves the point out): ours must be among them.
@@ -112,6 +91,5 @@ bool WindowShowsAt([[maybe_unused]] QWidget* window, [[maybe_unused]] QPoint poi
     }
     return false;
   }
-#endif
   return true;
 }

@@ -1,0 +1,33 @@
+#include "platform/start_up.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <QString>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+// Qt's Windows platform, whatever DISPLAY says: Wine sets it, and so may an X server that a
+// Windows user runs.
+void ChooseWindowingSystem() {}
+
+QByteArray StartUpWarningText(const QString& message) {
+  return message.toUtf8();
+}
+
+// A program of the Windows GUI subsystem started from Explorer has no standard error: the reason
+// goes there when there is one (a console, a redirect, Wine in a terminal) and into a message box
+// otherwise.
+void EndWithStartUpFailure(const QByteArray& firstWarning, const QString& message) {
+  const QByteArray reason = firstWarning.isEmpty() ? message.toUtf8() : firstWarning;
+  const QByteArray line = "tolvaro: cannot start: " + reason + "\n";
+  const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD written = 0;
+  if (standardError == nullptr || standardError == INVALID_HANDLE_VALUE ||
+      WriteFile(standardError, line.constData(), static_cast<DWORD>(line.size()), &written,
+                nullptr) == 0) {
+    const std::wstring text = QString::fromUtf8(line.trimmed()).toStdWString();
+    MessageBoxW(nullptr, text.c_str(), L"Tolvaro", MB_OK | MB_ICONERROR);
+  }
+  std::_Exit(EXIT_FAILURE);
+}

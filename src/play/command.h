@@ -1,0 +1,44 @@
+// Every input of the play layer as one command: the mouse over the board, a key of the board, a
+// game menu entry and a tick of the demonstration's timer. Game::Handle takes them all.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "play/effects.h"
+#include "play/menu.h"
+#include "rules/cell.h"
+
+// Button codes and the Shift sum, as the mouse events report them.
+enum MouseButtonCode : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftCode : std::int16_t { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
+
+struct PointerEvent {
+  CellIndex cell = kNoCell;  // the cell whose image lies under the pointer; none over the sky
+  // The point is inside the window and its shape, and no other window covers it.
+  bool overWindow = false;
+  std::int16_t button =
+      0;                   // the button pressed or released (1 left, 2 right, 4 middle), 0 on moves
+  std::int16_t shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt
+  bool otherButtonsHeld = false;  // any button held besides the one pressed or released
+  ScreenPoint screen;             // where the event happened on the screen
+  ScreenPoint window;             // on a press: the window's top-left corner at that moment
+};
+
+struct PointerPress {
+  PointerEvent event;
+};
+struct PointerMove {
+  PointerEvent event;
+};
+struct PointerRelease {
+  PointerEvent event;
+};
+
+// The keys of the board and the shortcuts; the window maps real keys onto them.
+enum class BoardKey { Left, Right, Up, Down, Activate, Cancel, Undo, Redo, Menu };
+
+struct DemoTimerTick {};
+
+using Command =
+    std::variant<PointerPress, PointerMove, PointerRelease, BoardKey, MenuEntryId, DemoTimerTick>;
