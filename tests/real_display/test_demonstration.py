@@ -8,6 +8,7 @@ without adapting: the later rows that fit the board as it is (ticks 14 and 17) a
 change nothing, and tick 34 brings back the starting position, where drags make moves again.
 (The whole undisturbed run is followed by the player session test.)"""
 
+import ctypes
 import time
 
 import xharness as H
@@ -33,6 +34,45 @@ for tick in (14, 17):
     middle = (source + target) // 2
     assert source in board and middle in board and target not in board
     AFTER_REDO.append(((board - {source, middle}) | {target}, middle))
+
+
+class PixelProbe:
+    """Reads single pixels straight from the X server through Xlib: a few milliseconds, where a
+    screenshot takes up to a second on a busy machine, so that the gap between two ticks is
+    caught."""
+
+    def __init__(self, display):
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XGetImage.restype = ctypes.c_void_p
+        xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        xlib.XGetPixel.restype = ctypes.c_ulong
+        xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xlib = xlib
+        self.display = xlib.XOpenDisplay(display.encode())
+        check(self.display, f"Xlib cannot open display {display}")
+        self.root = xlib.XDefaultRootWindow(self.display)
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.display)
+
+    def pixel(self, x, y):
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self.xlib.XGetImage(self.display, self.root, x, y, 1, 1, all_planes, z_pixmap)
+        check(image, f"no image of the screen at ({x}, {y})")
+        value = self.xlib.XGetPixel(image, 0, 0)
+        self.xlib.XDestroyImage(image)
+        return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+
+    def marble_at(self, s, cell):
+        """Whether the middle of the cell shows the globe (blue sea or green land), not the sky."""
+        return self.pixel(*s.cell_middle(cell)) in (H.BLUE, H.GREEN)
 
 
 class RunWatcher:
@@ -79,26 +119,29 @@ def restart_demonstration(s, watcher):
     watcher.k = 0
 
 
-def undo_between_ticks_3_and_4(s, watcher):
-    """Ctrl+click as soon as the third move shows. Only a click that lands before tick 4 shows the
-    board after two moves (after tick 4 it would take back move 4 and show the board after three),
-    so that board proves the timing; when the click came too late, the run starts over. Returns
-    when the third move was first seen."""
+def undo_between_ticks_3_and_4(s, watcher, probe):
+    """Ctrl+click as soon as the third move shows (it empties cell 14; the fourth would empty
+    cell 17). Only a click that lands before tick 4 shows the board after two moves (after tick 4
+    it would take back move 4 and show the board after three), so that board proves the timing;
+    when the click came too late, the run starts over. Returns when the third move was seen."""
     for attempt in range(1, ATTEMPTS + 1):
-        s.wait_until(lambda sh: watcher.moves_made(sh) >= 3, "three scripted moves made",
-                     interval=0.02)
-        third_seen = time.monotonic()
-        if watcher.k == 3:
-            s.click(*s.client_to_screen(*SKY), modifiers=("ctrl",))
-            try:
-                s.wait_until(lambda sh: shows(s, sh, POSITIONS[2], 16),
-                             "the board after two scripted moves, the label on 16", timeout=1.5)
-                return third_seen
-            except H.StepFailure:
-                if attempt == ATTEMPTS:
-                    raise
-        elif attempt == ATTEMPTS:
-            raise H.StepFailure(f"move {watcher.k} showed before the third was seen")
+        s.move(*s.client_to_screen(*SKY))
+        if probe.marble_at(s, 14) and probe.marble_at(s, 17):  # the third move is still to come
+            deadline = time.monotonic() + 10
+            while probe.marble_at(s, 14) and time.monotonic() < deadline:
+                time.sleep(0.005)
+            third_seen = time.monotonic()
+            if probe.marble_at(s, 17):
+                s.xdo("keydown", "ctrl", "click", "1", "keyup", "ctrl")
+                try:
+                    s.wait_until(lambda sh: shows(s, sh, POSITIONS[2], 16),
+                                 "the board after two scripted moves, the label on 16",
+                                 timeout=3)
+                    return third_seen
+                except H.StepFailure:
+                    pass
+        if attempt == ATTEMPTS:
+            raise H.StepFailure(f"in {ATTEMPTS} runs no Ctrl+click came between ticks 3 and 4")
         print(f"[demonstration] attempt {attempt}: tick 4 came first; starting over")
         restart_demonstration(s, watcher)
     raise AssertionError("unreachable")
@@ -132,10 +175,13 @@ def body(s):
 
     s.step("choose 演示 again: the run starts over from its first move")
     restart_demonstration(s, watcher)
-    s.wait_until(lambda sh: watcher.moves_made(sh) >= 1, "the first scripted move again")
 
     s.step("Ctrl+click on the sky between ticks 3 and 4: the board after two scripted moves")
-    third_seen = undo_between_ticks_3_and_4(s, watcher)
+    probe = PixelProbe(s.display)
+    try:
+        third_seen = undo_between_ticks_3_and_4(s, watcher, probe)
+    finally:
+        probe.close()
 
     s.step("tick 4 changes nothing: its row no longer fits, marble 17 stays")
     # Tick 4 is due a second after tick 3; this is well after it, and well before tick 14, the

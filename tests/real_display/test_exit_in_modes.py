@@ -19,10 +19,10 @@ def exit_from_menu(s, during):
 
 
 def body(s):
-    s.step("choose 演示 (demonstration) and wait for its first scripted move")
+    s.step("choose 演示 (demonstration) and wait for its scripted moves")
     s.choose_from_menu(H.START_MENU_ORDER.index("演示") + 1)
-    first = (H.START_POSITION - {22, 23}) | {24}
-    s.wait_until(lambda sh: s.board(sh) == first, "the first scripted move, 22 over 23 into 24")
+    played = H.play_moves(H.DEMO_SCRIPT)[0][1:]
+    s.wait_until(lambda sh: s.board(sh) in played, "the board after some scripted moves")
     exit_from_menu(s, "the demonstration")
 
     s.step("start the program again and choose 定制 (custom setup)")
