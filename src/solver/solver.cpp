@@ -1,0 +1,134 @@
+#include "solver/solver.h"
+
+#include <bit>
+
+namespace {
+
+constexpr Bits kCentreBit = CellBit(kCentreCell);
+
+std::optional<bool> ToAnswer(bool stopped, bool reachable) {
+  return stopped ? std::nullopt : std::optional<bool>(reachable);
+}
+
+}  // namespace
+
+Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>& stop) {
+  // The cells a last marble can stand on: the centre, or any cell of the position's class.
+  Bits targets = goal == kCentre ? kCentreBit : 0;
+  if (goal == kOneMarble) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (IsPlayable(cell) && PositionClass(CellBit(cell)) == PositionClass(position)) {
+        targets |= CellBit(cell);
+      }
+    }
+  }
+  if (position == 0 || targets == 0 ||
+      PositionClass(position) != PositionClass(targets & (~targets + 1))) {
+    return Reach::No;
+  }
+  Bits mustKeep = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (targets & CellBit(cell)) {
+      mustKeep |= ParityClassOf(cell);
+    }
+  }
+  return Search(position, goal, mustKeep, stop);
+}
+
+Solver::Reach Solver::Search(Bits position, Goal goal, Bits mustKeep,
+                             const std::atomic<bool>& stop) {
+  if (std::has_single_bit(position)) {
+    return goal == kOneMarble || position == kCentreBit ? Reach::Yes : Reach::No;
+  }
+  if (!(position & mustKeep)) {
+    return Reach::No;
+  }
+  if ((++nodes_ & 1023) == 0 && stop.load(std::memory_order_relaxed)) {
+    return Reach::Stopped;
+  }
+  const Bits canonical = Canonical(position);
+  if (const auto known = known_.Find(canonical, goal)) {
+    return *known ? Reach::Yes : Reach::No;
+  }
+  for (const Jump& jump : Jumps()) {
+    if (!CanJump(position, jump)) {
+      continue;
+    }
+    const Reach reach = Search(AfterJump(position, jump), goal, mustKeep, stop);
+    if (reach == Reach::Stopped) {
+      return reach;
+    }
+    if (reach == Reach::Yes) {
+      known_.Store(canonical, goal, true);
+      return reach;
+    }
+  }
+  known_.Store(canonical, goal, false);
+  return Reach::No;
+}
+
+bool Solver::FindKeepingMove(Bits position, Goal goal, std::optional<Move>& move,
+                             const std::atomic<bool>& stop) {
+  for (const Jump& jump : Jumps()) {
+    if (!CanJump(position, jump)) {
+      continue;
+    }
+    const Reach reach = CanReach(AfterJump(position, jump), goal, stop);
+    if (reach == Reach::Stopped) {
+      return false;
+    }
+    if (reach == Reach::Yes) {
+      move = Move{jump.fromCell, jump.toCell};
+      return true;
+    }
+  }
+  return true;
+}
+
+std::optional<bool> Solver::CanReachCentre(const Position& position,
+                                           const std::atomic<bool>& stop) {
+  const Reach reach = CanReach(ToBits(position), kCentre, stop);
+  return ToAnswer(reach == Reach::Stopped, reach == Reach::Yes);
+}
+
+std::optional<bool> Solver::CanReachOneMarble(const Position& position,
+                                              const std::atomic<bool>& stop) {
+  const Reach reach = CanReach(ToBits(position), kOneMarble, stop);
+  return ToAnswer(reach == Reach::Stopped, reach == Reach::Yes);
+}
+
+std::optional<Hint> Solver::Advise(const Position& current, std::span<const Move> movesInForce,
+                                   const std::atomic<bool>& stop) {
+  const Bits position = ToBits(current);
+  Hint hint;
+  for (const Goal goal : {kCentre, kOneMarble}) {
+    const Reach reach = CanReach(position, goal, stop);
+    if (reach == Reach::Stopped) {
+      return std::nullopt;
+    }
+    if (reach == Reach::Yes) {
+      hint.aim = goal == kCentre ? Aim::Centre : Aim::OneMarble;
+      if (!FindKeepingMove(position, goal, hint.move, stop)) {
+        return std::nullopt;
+      }
+      break;
+    }
+  }
+  if (hint.aim == Aim::Centre) {
+    return hint;
+  }
+  // Back along the line, the latest position first.
+  Position earlier = current;
+  for (std::size_t undos = 1; undos <= movesInForce.size(); ++undos) {
+    TakeBack(earlier, movesInForce[movesInForce.size() - undos]);
+    const Reach reach = CanReach(ToBits(earlier), kCentre, stop);
+    if (reach == Reach::Stopped) {
+      return std::nullopt;
+    }
+    if (reach == Reach::Yes) {
+      hint.undosToCentre = static_cast<int>(undos);
+      break;
+    }
+  }
+  return hint;
+}
