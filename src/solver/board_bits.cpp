@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace {
 
@@ -152,6 +153,37 @@ int PositionClass(Bits position) {
   }
   return (parity[0] ^ parity[1]) | (parity[1] ^ parity[2]) << 1 | (parity[3] ^ parity[4]) << 2 |
          (parity[4] ^ parity[5]) << 3;
+}
+
+int PagodaWeight(Bits position, int goalCell) {
+  // Fibonacci weights from 1 at distance 12, the farthest two cells of the grid can be.
+  static const auto weights = [] {
+    std::array<std::array<int, kCellCount>, kCellCount> table{};
+    std::array<int, 2 * (kGridSize - 1) + 1> byDistance{};
+    int farther = 0;
+    int current = 1;
+    for (std::size_t d = byDistance.size(); d-- > 0;) {
+      byDistance[d] = current;
+      const int nearer = current + farther;
+      farther = current;
+      current = nearer;
+    }
+    for (int goal = 0; goal < kCellCount; ++goal) {
+      for (int cell = 0; cell < kCellCount; ++cell) {
+        const int distance =
+            std::abs(CellRow(cell) - CellRow(goal)) + std::abs(CellColumn(cell) - CellColumn(goal));
+        table[static_cast<std::size_t>(goal)][static_cast<std::size_t>(cell)] =
+            byDistance[static_cast<std::size_t>(distance)];
+      }
+    }
+    return table;
+  }();
+  const auto& weight = weights[static_cast<std::size_t>(goalCell)];
+  int total = 0;
+  for (Bits rest = position; rest; rest &= rest - 1) {
+    total += weight[static_cast<std::size_t>(std::countr_zero(rest))];
+  }
+  return total;
 }
 
 Bits ParityClassOf(int cell) {

@@ -10,6 +10,16 @@ std::optional<bool> ToAnswer(bool stopped, bool reachable) {
   return stopped ? std::nullopt : std::optional<bool>(reachable);
 }
 
+// Whether the position weighs enough for at least one of the cells to end on.
+bool HeavyEnough(Bits position, Bits cells) {
+  for (Bits rest = cells; rest; rest &= rest - 1) {
+    if (PagodaWeight(position, std::countr_zero(rest)) >= kPagodaGoal) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>& stop) {
@@ -32,15 +42,15 @@ Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>
       mustKeep |= ParityClassOf(cell);
     }
   }
-  return Search(position, goal, mustKeep, stop);
+  return Search(position, goal, Ends{targets, mustKeep}, stop);
 }
 
-Solver::Reach Solver::Search(Bits position, Goal goal, Bits mustKeep,
+Solver::Reach Solver::Search(Bits position, Goal goal, const Ends& ends,
                              const std::atomic<bool>& stop) {
   if (std::has_single_bit(position)) {
     return goal == kOneMarble || position == kCentreBit ? Reach::Yes : Reach::No;
   }
-  if (!(position & mustKeep)) {
+  if (!(position & ends.mustKeep) || !HeavyEnough(position, ends.cells)) {
     return Reach::No;
   }
   if ((++nodes_ & 1023) == 0 && stop.load(std::memory_order_relaxed)) {
@@ -54,7 +64,7 @@ Solver::Reach Solver::Search(Bits position, Goal goal, Bits mustKeep,
     if (!CanJump(position, jump)) {
       continue;
     }
-    const Reach reach = Search(AfterJump(position, jump), goal, mustKeep, stop);
+    const Reach reach = Search(AfterJump(position, jump), goal, ends, stop);
     if (reach == Reach::Stopped) {
       return reach;
     }

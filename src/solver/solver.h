@@ -46,8 +46,13 @@ class Solver {
   enum class Reach { No, Yes, Stopped };
   enum Goal { kCentre = 0, kOneMarble = 1 };
 
+  // The cells a last marble may end on, and the cells that must keep a marble for that.
+  struct Ends {
+    Bits cells;
+    Bits mustKeep;
+  };
   Reach CanReach(Bits position, Goal goal, const std::atomic<bool>& stop);
-  Reach Search(Bits position, Goal goal, Bits mustKeep, const std::atomic<bool>& stop);
+  Reach Search(Bits position, Goal goal, const Ends& ends, const std::atomic<bool>& stop);
   // The first jump after which the goal can still be reached; false when stopped.
   bool FindKeepingMove(Bits position, Goal goal, std::optional<Move>& move,
                        const std::atomic<bool>& stop);

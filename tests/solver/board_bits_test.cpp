@@ -82,7 +82,19 @@ TEST(BoardBitsTest, EachSymmetryMapsTheBoardAndItsJumpsOntoThemselves) {
   }
 }
 
-TEST(BoardBitsTest, NoJumpChangesTheClassOrRaisesAParityCount) {
+// A marble alone on a cell weighs exactly the goal there, and less anywhere else.
+TEST(BoardBitsTest, APagodaWeighsTheGoalCellMost) {
+  for (int goal = 0; goal < kCellCount; ++goal) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (IsPlayable(goal) && IsPlayable(cell)) {
+        EXPECT_EQ(PagodaWeight(CellBit(cell), goal) == kPagodaGoal, cell == goal);
+        EXPECT_LE(PagodaWeight(CellBit(cell), goal), kPagodaGoal);
+      }
+    }
+  }
+}
+
+TEST(BoardBitsTest, NoJumpChangesTheClassOrRaisesAParityCountOrAPagoda) {
   std::mt19937 random(5);
   for (int n = 0; n < 300; ++n) {
     const Bits position = ToBits(RandomPosition(random));
@@ -96,6 +108,7 @@ TEST(BoardBitsTest, NoJumpChangesTheClassOrRaisesAParityCount) {
         if (IsPlayable(cell)) {
           EXPECT_LE(std::popcount(after & ParityClassOf(cell)),
                     std::popcount(position & ParityClassOf(cell)));
+          EXPECT_LE(PagodaWeight(after, cell), PagodaWeight(position, cell));
         }
       }
     }
