@@ -23,6 +23,14 @@ bool HeavyEnough(Bits position, Bits cells) {
 }  // namespace
 
 Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>& stop) {
+  // Of the centre's class, the only other cells a last marble can stand on are the middles of the
+  // outer edges, and the last jump onto one comes from two cells inward over the marble between
+  // (the edge row is three cells long), from where that marble could as well jump into the
+  // centre: with two marbles or more, one marble anywhere is possible exactly when the centre is.
+  if (goal == kOneMarble && !std::has_single_bit(position) &&
+      PositionClass(position) == PositionClass(kCentreBit)) {
+    goal = kCentre;
+  }
   // The cells a last marble can stand on: the centre, or any cell of the position's class.
   Bits targets = goal == kCentre ? kCentreBit : 0;
   if (goal == kOneMarble) {
