@@ -81,6 +81,9 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void Report(const char* title, const Timing& timing) {
+  if (timing.ms.empty()) {
+    return;
+  }
   std::vector<double> sorted = timing.ms;
   std::sort(sorted.begin(), sorted.end());
   double total = 0;
@@ -138,6 +141,9 @@ int main(int argc, char** argv) {
   for (int n = 0; n < reachable; ++n) {
     const Line line = RandomLine(random);
     TimeHint(solver, line.position, line.moves, fromStart);
+    if ((n + 1) % 1000 == 0 && n + 1 < reachable) {
+      Report("  so far", fromStart);
+    }
   }
   Report("reachable from the start", fromStart);
 
@@ -147,18 +153,23 @@ int main(int argc, char** argv) {
   for (int n = 0; n < custom; ++n) {
     const Position position = RandomPosition(random);
     const double ms = TimeHint(solver, position, {}, composed);
+    if ((n + 1) % 1000 == 0 && n + 1 < custom) {
+      Report("  so far", composed);
+    }
     if (ms > slowest) {
       slowest = ms;
       slowestPosition = position;
     }
   }
   Report("random composed positions", composed);
-  std::printf("slowest composed position (%d marbles):", slowestPosition.MarbleCount());
-  for (int row = 0; row < kGridSize; ++row) {
-    std::printf(" ");
-    for (int column = 0; column < kGridSize; ++column) {
-      const int cell = CellAt(row, column);
-      std::printf("%c", !IsPlayable(cell) ? '_' : slowestPosition.HasMarble(cell) ? 'o' : '.');
+  if (custom > 0) {
+    std::printf("slowest composed position (%d marbles):", slowestPosition.MarbleCount());
+    for (int row = 0; row < kGridSize; ++row) {
+      std::printf(" ");
+      for (int column = 0; column < kGridSize; ++column) {
+        const int cell = CellAt(row, column);
+        std::printf("%c", !IsPlayable(cell) ? '_' : slowestPosition.HasMarble(cell) ? 'o' : '.');
+      }
     }
   }
   std::printf(
