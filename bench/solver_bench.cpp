@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   for (int n = 0; n < reachable; ++n) {
     const Line line = RandomLine(random);
     TimeHint(solver, line.position, line.moves, fromStart);
-    if ((n + 1) % 1000 == 0 && n + 1 < reachable) {
+    if ((n + 1) % 100 == 0 && n + 1 < reachable) {
       Report("  so far", fromStart);
     }
   }
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   for (int n = 0; n < custom; ++n) {
     const Position position = RandomPosition(random);
     const double ms = TimeHint(solver, position, {}, composed);
-    if ((n + 1) % 1000 == 0 && n + 1 < custom) {
+    if ((n + 1) % 100 == 0 && n + 1 < custom) {
       Report("  so far", composed);
     }
     if (ms > slowest) {

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <bit>
+#include <vector>
 
 namespace {
 
@@ -135,18 +136,32 @@ std::optional<Hint> Solver::Advise(const Position& current, std::span<const Move
   if (hint.aim == Aim::Centre) {
     return hint;
   }
-  // Back along the line, the latest position first.
+  // The positions along the line that can still reach the centre are its beginning, since every
+  // position a lost one leads to is lost too: the last of them is found by halving.
+  std::vector<Bits> line{ToBits(current)};
   Position earlier = current;
-  for (std::size_t undos = 1; undos <= movesInForce.size(); ++undos) {
-    TakeBack(earlier, movesInForce[movesInForce.size() - undos]);
-    const Reach reach = CanReach(ToBits(earlier), kCentre, stop);
+  for (auto move = movesInForce.rbegin(); move != movesInForce.rend(); ++move) {
+    TakeBack(earlier, *move);
+    line.insert(line.begin(), ToBits(earlier));
+  }
+  if (line.size() == 1) {
+    return hint;
+  }
+  const Reach atStart = CanReach(line.front(), kCentre, stop);
+  if (atStart != Reach::Yes) {
+    return atStart == Reach::Stopped ? std::nullopt : std::optional<Hint>(hint);
+  }
+  // line[winnable] can reach the centre, line[lost] cannot; the current position is lost.
+  std::size_t winnable = 0;
+  std::size_t lost = line.size() - 1;
+  while (lost - winnable > 1) {
+    const std::size_t middle = (winnable + lost) / 2;
+    const Reach reach = CanReach(line[middle], kCentre, stop);
     if (reach == Reach::Stopped) {
       return std::nullopt;
     }
-    if (reach == Reach::Yes) {
-      hint.undosToCentre = static_cast<int>(undos);
-      break;
-    }
+    (reach == Reach::Yes ? winnable : lost) = middle;
   }
+  hint.undosToCentre = static_cast<int>(line.size() - 1 - winnable);
   return hint;
 }
