@@ -11,6 +11,7 @@ import sys
 ALLOWED = {
     "rules": set(),
     "play": {"rules"},
+    "solver": {"rules"},
     "platform": set(),
     "about": {"platform"},
     "main_window": {"rules", "play", "platform", "about"},

@@ -1,0 +1,182 @@
+// Times the hint over positions reachable from the start (random lines of play, seeded) and over
+// random composed positions, and reports the memory the hints took. One solver serves every
+// position, as one serves every hint of a game; the first positions pay for an empty table.
+//
+//   solver_bench [--seed N] [--reachable N] [--custom N]
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "proc_status.h"
+#include "solver/board_bits.h"
+#include "solver/solver.h"
+
+namespace {
+
+struct Line {
+  Position position;
+  std::vector<Move> moves;
+};
+
+std::vector<Move> LegalMoves(const Position& position) {
+  std::vector<Move> moves;
+  const Bits bits = ToBits(position);
+  for (const Jump& jump : Jumps()) {
+    if (CanJump(bits, jump)) {
+      moves.push_back({jump.fromCell, jump.toCell});
+    }
+  }
+  return moves;
+}
+
+// A line of random moves from the start, of a random length up to the whole game.
+Line RandomLine(std::mt19937_64& random) {
+  Line line{Position::Start(), {}};
+  const int length = std::uniform_int_distribution<int>(0, 31)(random);
+  for (int n = 0; n < length; ++n) {
+    const std::vector<Move> moves = LegalMoves(line.position);
+    if (moves.empty()) {
+      break;
+    }
+    const Move move =
+        moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+    Apply(line.position, move);
+    line.moves.push_back(move);
+  }
+  return line;
+}
+
+// 4 to 32 marbles on random cells.
+Position RandomPosition(std::mt19937_64& random) {
+  std::vector<int> cells;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (IsPlayable(cell)) {
+      cells.push_back(cell);
+    }
+  }
+  std::shuffle(cells.begin(), cells.end(), random);
+  const int marbles = std::uniform_int_distribution<int>(4, 32)(random);
+  Position position = Position::Empty();
+  for (int n = 0; n < marbles; ++n) {
+    position.Place(cells[static_cast<std::size_t>(n)]);
+  }
+  return position;
+}
+
+struct Timing {
+  std::vector<double> ms;
+  int aims[3] = {0, 0, 0};
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[at];
+}
+
+void Report(const char* title, const Timing& timing) {
+  if (timing.ms.empty()) {
+    return;
+  }
+  std::vector<double> sorted = timing.ms;
+  std::sort(sorted.begin(), sorted.end());
+  double total = 0;
+  for (double ms : sorted) {
+    total += ms;
+  }
+  std::printf(
+      "%s: %zu positions, %.1f s in all; ms per hint: median %.4f, 90%% %.4f, 99%% %.3f, "
+      "99.9%% %.3f, worst %.3f; aims: centre %d, one marble %d, none %d\n",
+      title, sorted.size(), total / 1000, Percentile(sorted, 0.5), Percentile(sorted, 0.9),
+      Percentile(sorted, 0.99), Percentile(sorted, 0.999), sorted.back(), timing.aims[0],
+      timing.aims[1], timing.aims[2]);
+}
+
+double TimeHint(Solver& solver, const Position& position, const std::vector<Move>& moves,
+                Timing& timing) {
+  static const std::atomic<bool> never{false};
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<Hint> hint = solver.Advise(position, moves, never);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  if (!hint) {
+    std::fprintf(stderr, "a hint stopped without being asked to\n");
+    std::exit(1);
+  }
+  timing.ms.push_back(took.count());
+  ++timing.aims[static_cast<int>(hint->aim)];
+  return took.count();
+}
+
+long RssKb() {
+  return ProcStatusField("/proc/self/status", "VmRSS");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned long seed = 1;
+  int reachable = 100000;
+  int custom = 10000;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const unsigned long value = std::strtoul(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--seed") == 0) {
+      seed = value;
+    } else if (std::strcmp(argv[i], "--reachable") == 0) {
+      reachable = static_cast<int>(value);
+    } else if (std::strcmp(argv[i], "--custom") == 0) {
+      custom = static_cast<int>(value);
+    }
+  }
+  std::mt19937_64 random(seed);
+  const long rssBefore = RssKb();
+  Solver solver;
+
+  Timing fromStart;
+  for (int n = 0; n < reachable; ++n) {
+    const Line line = RandomLine(random);
+    TimeHint(solver, line.position, line.moves, fromStart);
+    if ((n + 1) % 100 == 0 && n + 1 < reachable) {
+      Report("  so far", fromStart);
+    }
+  }
+  Report("reachable from the start", fromStart);
+
+  Timing composed;
+  double slowest = 0;
+  Position slowestPosition;
+  for (int n = 0; n < custom; ++n) {
+    const Position position = RandomPosition(random);
+    const double ms = TimeHint(solver, position, {}, composed);
+    if ((n + 1) % 100 == 0 && n + 1 < custom) {
+      Report("  so far", composed);
+    }
+    if (ms > slowest) {
+      slowest = ms;
+      slowestPosition = position;
+    }
+  }
+  Report("random composed positions", composed);
+  if (custom > 0) {
+    std::printf("slowest composed position (%d marbles):", slowestPosition.MarbleCount());
+    for (int row = 0; row < kGridSize; ++row) {
+      std::printf(" ");
+      for (int column = 0; column < kGridSize; ++column) {
+        const int cell = CellAt(row, column);
+        std::printf("%c", !IsPlayable(cell) ? '_' : slowestPosition.HasMarble(cell) ? 'o' : '.');
+      }
+    }
+  }
+  std::printf(
+      "\nmemory: RSS %.1f MB before the first hint, %.1f MB after all (+%.1f MB); "
+      "positions searched %llu\n",
+      static_cast<double>(rssBefore) / 1024, static_cast<double>(RssKb()) / 1024,
+      static_cast<double>(RssKb() - rssBefore) / 1024,
+      static_cast<unsigned long long>(solver.nodes()));
+  return 0;
+}

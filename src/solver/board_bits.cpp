@@ -1,0 +1,198 @@
+#include "solver/board_bits.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace {
+
+int DistanceFromCentre(int cell) {
+  const int rows = CellRow(cell) - CellRow(kCentreCell);
+  const int columns = CellColumn(cell) - CellColumn(kCentreCell);
+  return rows * rows + columns * columns;
+}
+
+std::array<Jump, kJumpCount> MakeJumps() {
+  std::array<Jump, kJumpCount> jumps{};
+  std::size_t count = 0;
+  constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    for (const auto& step : kSteps) {
+      const int row = CellRow(cell) + 2 * step[0];
+      const int column = CellColumn(cell) + 2 * step[1];
+      if (!IsPlayable(cell) || row < 0 || row >= kGridSize || column < 0 || column >= kGridSize ||
+          !IsPlayable(CellAt(row, column))) {
+        continue;
+      }
+      const int to = CellAt(row, column);
+      const int over = (cell + to) / 2;
+      jumps.at(count++) = {CellBit(cell), CellBit(over), CellBit(to), static_cast<CellIndex>(cell),
+                           static_cast<CellIndex>(to)};
+    }
+  }
+  // Outer marbles first: the moving marble farthest from the centre, then the landing nearest.
+  std::stable_sort(jumps.begin(), jumps.end(), [](const Jump& a, const Jump& b) {
+    const int fromA = DistanceFromCentre(a.fromCell);
+    const int fromB = DistanceFromCentre(b.fromCell);
+    if (fromA != fromB) {
+      return fromA > fromB;
+    }
+    return DistanceFromCentre(a.toCell) < DistanceFromCentre(b.toCell);
+  });
+  return jumps;
+}
+
+// Cell (row, column) under symmetry s: bit 0 transposes, bit 1 mirrors the rows, bit 2 the
+// columns.
+int TransformedCell(int cell, int s) {
+  int row = CellRow(cell);
+  int column = CellColumn(cell);
+  if (s & 1) {
+    std::swap(row, column);
+  }
+  if (s & 2) {
+    row = kGridSize - 1 - row;
+  }
+  if (s & 4) {
+    column = kGridSize - 1 - column;
+  }
+  return CellAt(row, column);
+}
+
+constexpr int kSymmetries = 8;
+
+// For each symmetry and row, the image of every pattern of that row's seven cells.
+struct RowImages {
+  std::array<std::array<std::array<Bits, 128>, kGridSize>, kSymmetries> bits{};
+  RowImages() {
+    for (int s = 0; s < kSymmetries; ++s) {
+      for (int row = 0; row < kGridSize; ++row) {
+        for (int pattern = 0; pattern < 128; ++pattern) {
+          Bits image = 0;
+          for (int column = 0; column < kGridSize; ++column) {
+            if (pattern & (1 << column)) {
+              image |= CellBit(TransformedCell(CellAt(row, column), s));
+            }
+          }
+          bits[static_cast<std::size_t>(s)][static_cast<std::size_t>(row)]
+              [static_cast<std::size_t>(pattern)] = image;
+        }
+      }
+    }
+  }
+};
+
+const RowImages& Images() {
+  static const RowImages images;
+  return images;
+}
+
+Bits ColourMask(int colouring, int colour) {
+  Bits mask = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int row = CellRow(cell);
+    const int column = CellColumn(cell);
+    const int value = colouring == 0 ? (row + column) % 3 : (row - column + 3 * kGridSize) % 3;
+    if (IsPlayable(cell) && value == colour) {
+      mask |= CellBit(cell);
+    }
+  }
+  return mask;
+}
+
+}  // namespace
+
+Bits ToBits(const Position& position) {
+  Bits bits = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (position.HasMarble(cell)) {
+      bits |= CellBit(cell);
+    }
+  }
+  return bits;
+}
+
+Position ToPosition(Bits bits) {
+  Position position = Position::Empty();
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (bits & CellBit(cell)) {
+      position.Place(cell);
+    }
+  }
+  return position;
+}
+
+const std::array<Jump, kJumpCount>& Jumps() {
+  static const std::array<Jump, kJumpCount> jumps = MakeJumps();
+  return jumps;
+}
+
+Bits Transformed(Bits position, int s) {
+  const auto& rows = Images().bits[static_cast<std::size_t>(s)];
+  Bits image = 0;
+  for (std::size_t row = 0; row < kGridSize; ++row) {
+    image |= rows[row][(position >> (row * kGridSize)) & 127];
+  }
+  return image;
+}
+
+Bits Canonical(Bits position) {
+  Bits least = position;
+  for (int s = 1; s < kSymmetries; ++s) {
+    least = std::min(least, Transformed(position, s));
+  }
+  return least;
+}
+
+int PositionClass(Bits position) {
+  static const std::array<Bits, 6> colours = {ColourMask(0, 0), ColourMask(0, 1), ColourMask(0, 2),
+                                              ColourMask(1, 0), ColourMask(1, 1), ColourMask(1, 2)};
+  int parity[6];
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    parity[i] = std::popcount(position & colours[i]) & 1;
+  }
+  return (parity[0] ^ parity[1]) | (parity[1] ^ parity[2]) << 1 | (parity[3] ^ parity[4]) << 2 |
+         (parity[4] ^ parity[5]) << 3;
+}
+
+int PagodaWeight(Bits position, int goalCell) {
+  // Fibonacci weights from 1 at distance 12, the farthest two cells of the grid can be.
+  static const auto weights = [] {
+    std::array<std::array<int, kCellCount>, kCellCount> table{};
+    std::array<int, 2 * (kGridSize - 1) + 1> byDistance{};
+    int farther = 0;
+    int current = 1;
+    for (std::size_t d = byDistance.size(); d-- > 0;) {
+      byDistance[d] = current;
+      const int nearer = current + farther;
+      farther = current;
+      current = nearer;
+    }
+    for (int goal = 0; goal < kCellCount; ++goal) {
+      for (int cell = 0; cell < kCellCount; ++cell) {
+        const int distance =
+            std::abs(CellRow(cell) - CellRow(goal)) + std::abs(CellColumn(cell) - CellColumn(goal));
+        table[static_cast<std::size_t>(goal)][static_cast<std::size_t>(cell)] =
+            byDistance[static_cast<std::size_t>(distance)];
+      }
+    }
+    return table;
+  }();
+  const auto& weight = weights[static_cast<std::size_t>(goalCell)];
+  int total = 0;
+  for (Bits rest = position; rest; rest &= rest - 1) {
+    total += weight[static_cast<std::size_t>(std::countr_zero(rest))];
+  }
+  return total;
+}
+
+Bits ParityClassOf(int cell) {
+  Bits mask = 0;
+  for (int other = 0; other < kCellCount; ++other) {
+    if (IsPlayable(other) && (CellRow(other) - CellRow(cell)) % 2 == 0 &&
+        (CellColumn(other) - CellColumn(cell)) % 2 == 0) {
+      mask |= CellBit(other);
+    }
+  }
+  return mask;
+}

@@ -1,0 +1,167 @@
+#include "solver/solver.h"
+
+#include <bit>
+#include <vector>
+
+namespace {
+
+constexpr Bits kCentreBit = CellBit(kCentreCell);
+
+std::optional<bool> ToAnswer(bool stopped, bool reachable) {
+  return stopped ? std::nullopt : std::optional<bool>(reachable);
+}
+
+// Whether the position weighs enough for at least one of the cells to end on.
+bool HeavyEnough(Bits position, Bits cells) {
+  for (Bits rest = cells; rest; rest &= rest - 1) {
+    if (PagodaWeight(position, std::countr_zero(rest)) >= kPagodaGoal) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>& stop) {
+  // Of the centre's class, the only other cells a last marble can stand on are the middles of the
+  // outer edges, and the last jump onto one comes from two cells inward over the marble between
+  // (the edge row is three cells long), from where that marble could as well jump into the
+  // centre: with two marbles or more, one marble anywhere is possible exactly when the centre is.
+  if (goal == kOneMarble && !std::has_single_bit(position) &&
+      PositionClass(position) == PositionClass(kCentreBit)) {
+    goal = kCentre;
+  }
+  // The cells a last marble can stand on: the centre, or any cell of the position's class.
+  Bits targets = goal == kCentre ? kCentreBit : 0;
+  if (goal == kOneMarble) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (IsPlayable(cell) && PositionClass(CellBit(cell)) == PositionClass(position)) {
+        targets |= CellBit(cell);
+      }
+    }
+  }
+  if (position == 0 || targets == 0 ||
+      PositionClass(position) != PositionClass(targets & (~targets + 1))) {
+    return Reach::No;
+  }
+  Bits mustKeep = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (targets & CellBit(cell)) {
+      mustKeep |= ParityClassOf(cell);
+    }
+  }
+  return Search(position, goal, Ends{targets, mustKeep}, stop);
+}
+
+Solver::Reach Solver::Search(Bits position, Goal goal, const Ends& ends,
+                             const std::atomic<bool>& stop) {
+  if (std::has_single_bit(position)) {
+    return goal == kOneMarble || position == kCentreBit ? Reach::Yes : Reach::No;
+  }
+  if (!(position & ends.mustKeep) || !HeavyEnough(position, ends.cells)) {
+    return Reach::No;
+  }
+  if ((++nodes_ & 1023) == 0 && stop.load(std::memory_order_relaxed)) {
+    return Reach::Stopped;
+  }
+  const Bits canonical = Canonical(position);
+  if (const auto known = known_.Find(canonical, goal)) {
+    return *known ? Reach::Yes : Reach::No;
+  }
+  for (const Jump& jump : Jumps()) {
+    if (!CanJump(position, jump)) {
+      continue;
+    }
+    const Reach reach = Search(AfterJump(position, jump), goal, ends, stop);
+    if (reach == Reach::Stopped) {
+      return reach;
+    }
+    if (reach == Reach::Yes) {
+      known_.Store(canonical, goal, true);
+      return reach;
+    }
+  }
+  known_.Store(canonical, goal, false);
+  return Reach::No;
+}
+
+bool Solver::FindKeepingMove(Bits position, Goal goal, std::optional<Move>& move,
+                             const std::atomic<bool>& stop) {
+  for (const Jump& jump : Jumps()) {
+    if (!CanJump(position, jump)) {
+      continue;
+    }
+    const Reach reach = CanReach(AfterJump(position, jump), goal, stop);
+    if (reach == Reach::Stopped) {
+      return false;
+    }
+    if (reach == Reach::Yes) {
+      move = Move{jump.fromCell, jump.toCell};
+      return true;
+    }
+  }
+  return true;
+}
+
+std::optional<bool> Solver::CanReachCentre(const Position& position,
+                                           const std::atomic<bool>& stop) {
+  const Reach reach = CanReach(ToBits(position), kCentre, stop);
+  return ToAnswer(reach == Reach::Stopped, reach == Reach::Yes);
+}
+
+std::optional<bool> Solver::CanReachOneMarble(const Position& position,
+                                              const std::atomic<bool>& stop) {
+  const Reach reach = CanReach(ToBits(position), kOneMarble, stop);
+  return ToAnswer(reach == Reach::Stopped, reach == Reach::Yes);
+}
+
+std::optional<Hint> Solver::Advise(const Position& current, std::span<const Move> movesInForce,
+                                   const std::atomic<bool>& stop) {
+  const Bits position = ToBits(current);
+  Hint hint;
+  for (const Goal goal : {kCentre, kOneMarble}) {
+    const Reach reach = CanReach(position, goal, stop);
+    if (reach == Reach::Stopped) {
+      return std::nullopt;
+    }
+    if (reach == Reach::Yes) {
+      hint.aim = goal == kCentre ? Aim::Centre : Aim::OneMarble;
+      if (!FindKeepingMove(position, goal, hint.move, stop)) {
+        return std::nullopt;
+      }
+      break;
+    }
+  }
+  if (hint.aim == Aim::Centre) {
+    return hint;
+  }
+  // The positions along the line that can still reach the centre are its beginning, since every
+  // position a lost one leads to is lost too: the last of them is found by halving.
+  std::vector<Bits> line{ToBits(current)};
+  Position earlier = current;
+  for (auto move = movesInForce.rbegin(); move != movesInForce.rend(); ++move) {
+    TakeBack(earlier, *move);
+    line.insert(line.begin(), ToBits(earlier));
+  }
+  if (line.size() == 1) {
+    return hint;
+  }
+  const Reach atStart = CanReach(line.front(), kCentre, stop);
+  if (atStart != Reach::Yes) {
+    return atStart == Reach::Stopped ? std::nullopt : std::optional<Hint>(hint);
+  }
+  // line[winnable] can reach the centre, line[lost] cannot; the current position is lost.
+  std::size_t winnable = 0;
+  std::size_t lost = line.size() - 1;
+  while (lost - winnable > 1) {
+    const std::size_t middle = (winnable + lost) / 2;
+    const Reach reach = CanReach(line[middle], kCentre, stop);
+    if (reach == Reach::Stopped) {
+      return std::nullopt;
+    }
+    (reach == Reach::Yes ? winnable : lost) = middle;
+  }
+  hint.undosToCentre = static_cast<int>(line.size() - 1 - winnable);
+  return hint;
+}

@@ -1,0 +1,62 @@
+// Whether a position can still be won, and how: the game's aim is one marble left on the centre;
+// failing that, one marble left anywhere. The answer is exact for every position, found by a
+// depth-first search over positions up to the board's symmetries, which the position class and
+// the parity counts cut short and whose results are kept for later hints. A search can be stopped
+// from another thread through the flag it is given.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "rules/jump.h"
+#include "solver/known_results.h"
+
+enum class Aim { Centre, OneMarble, None };
+
+struct Hint {
+  // The best aim the position can still reach.
+  Aim aim = Aim::None;
+  // A move after which the aim can still be reached; none when the aim is None or already reached.
+  std::optional<Move> move;
+  // When the centre is out of reach: the fewest undos along the line of play that lead back to a
+  // position from which it is not.
+  std::optional<int> undosToCentre;
+  friend bool operator==(const Hint&, const Hint&) = default;
+};
+
+class Solver {
+ public:
+  // The hint for the current position; the moves in force, oldest first, lead to it from the
+  // line's start. Nothing when the stop flag was raised during the search.
+  std::optional<Hint> Advise(const Position& current, std::span<const Move> movesInForce,
+                             const std::atomic<bool>& stop);
+
+  // Whether the position can end with one marble on the centre, or one marble anywhere; nothing
+  // when stopped.
+  std::optional<bool> CanReachCentre(const Position& position, const std::atomic<bool>& stop);
+  std::optional<bool> CanReachOneMarble(const Position& position, const std::atomic<bool>& stop);
+
+  // Positions the searches have visited since this solver was made (for the benchmark).
+  std::uint64_t nodes() const { return nodes_; }
+  std::size_t MemoryBytes() const { return known_.MemoryBytes(); }
+
+ private:
+  enum class Reach { No, Yes, Stopped };
+  enum Goal { kCentre = 0, kOneMarble = 1 };
+
+  // The cells a last marble may end on, and the cells that must keep a marble for that.
+  struct Ends {
+    Bits cells;
+    Bits mustKeep;
+  };
+  Reach CanReach(Bits position, Goal goal, const std::atomic<bool>& stop);
+  Reach Search(Bits position, Goal goal, const Ends& ends, const std::atomic<bool>& stop);
+  // The first jump after which the goal can still be reached; false when stopped.
+  bool FindKeepingMove(Bits position, Goal goal, std::optional<Move>& move,
+                       const std::atomic<bool>& stop);
+
+  KnownResults known_;
+  std::uint64_t nodes_ = 0;
+};

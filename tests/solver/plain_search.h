@@ -1,0 +1,60 @@
+// The question the solver answers, asked again the plainest way: every move the rule allows, tried
+// from every position, with no symmetry, no invariant and no pruning; only a memo of the
+// positions already answered, so that the small positions of the tests take no time.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "rules/jump.h"
+
+class PlainSearch {
+ public:
+  // A position's last marble may stand on the centre only, or anywhere.
+  explicit PlainSearch(bool centreOnly) : centreOnly_(centreOnly) {}
+
+  bool CanWin(const Position& position) {
+    const std::uint64_t key = Key(position);
+    if (const auto known = memo_.find(key); known != memo_.end()) {
+      return known->second;
+    }
+    bool win = position.MarbleCount() == 1 && (!centreOnly_ || position.HasMarble(kCentreCell));
+    for (const Move& move : Moves(position)) {
+      if (win) {
+        break;
+      }
+      Position next = position;
+      Apply(next, move);
+      win = CanWin(next);
+    }
+    memo_[key] = win;
+    return win;
+  }
+
+  static std::vector<Move> Moves(const Position& position) {
+    std::vector<Move> moves;
+    for (CellIndex from = 0; from < kCellCount; ++from) {
+      for (const int step : {-2, 2, -2 * kGridSize, 2 * kGridSize}) {
+        if (const auto move = CheckJump(position, from, static_cast<CellIndex>(from + step))) {
+          moves.push_back(*move);
+        }
+      }
+    }
+    return moves;
+  }
+
+ private:
+  static std::uint64_t Key(const Position& position) {
+    std::uint64_t key = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (position.HasMarble(cell)) {
+        key |= std::uint64_t{1} << cell;
+      }
+    }
+    return key;
+  }
+
+  bool centreOnly_;
+  std::unordered_map<std::uint64_t, bool> memo_;
+};
