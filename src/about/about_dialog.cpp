@@ -115,8 +115,7 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   dialogFont.setPointSize(kDialogPointSize);
   setFont(dialogFont);
 
-  const QPixmap globe = QPixmap::fromImage(AboutGlobePicture());
-  setWindowIcon(QIcon(globe));
+  setWindowIcon(AboutGlobeIcon(devicePixelRatioF()));
 
   // Buttons first: OK takes the focus when the dialog opens, and tabbing goes OK, System Info,
   // picture.
@@ -136,22 +135,22 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   });
 
   // The picture box sizes itself to its picture inside its sunken border.
-  auto* picIcon = new QLabel(this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  picIcon->setLineWidth(kSunkenBorder);
-  picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picIcon->setPixmap(globe);
-  picIcon->setAutoFillBackground(true);
-  QPalette picturePalette = picIcon->palette();
+  picIcon_ = new QLabel(this);
+  picIcon_->setObjectName(QStringLiteral("picIcon"));
+  picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picIcon_->setLineWidth(kSunkenBorder);
+  picIcon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picIcon_->setPixmap(AboutGlobeFor(devicePixelRatioF()));
+  picIcon_->setAutoFillBackground(true);
+  QPalette picturePalette = picIcon_->palette();
   picturePalette.setColor(QPalette::Window, kPictureBackground);
-  picIcon->setPalette(picturePalette);
-  picIcon->setFocusPolicy(Qt::StrongFocus);
-  picIcon->setGeometry(pixelsX(kPicIcon.left), pixelsY(kPicIcon.top),
-                       kPictureSize + 2 * kSunkenBorder, kPictureSize + 2 * kSunkenBorder);
+  picIcon_->setPalette(picturePalette);
+  picIcon_->setFocusPolicy(Qt::StrongFocus);
+  picIcon_->setGeometry(pixelsX(kPicIcon.left), pixelsY(kPicIcon.top),
+                        kPictureSize + 2 * kSunkenBorder, kPictureSize + 2 * kSunkenBorder);
 
   QWidget::setTabOrder(cmdOK, cmdSysInfo);
-  QWidget::setTabOrder(cmdSysInfo, picIcon);
+  QWidget::setTabOrder(cmdSysInfo, picIcon_);
   cmdOK->setFocus();
 
   lblTitle_ = new QLabel(QStringLiteral("Application Title"), this);
@@ -209,6 +208,15 @@ AboutDialog::~AboutDialog() = default;
 // when the parent has none, as the main window has not: the dialog would land up and to the left.
 // Here the dialog's frame, as far as it is known when it is shown, is centred on the owner's, and
 // the screen's edges still hold it.
+// On a screen of another pixel ratio the globe is the one drawn for it.
+bool AboutDialog::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    setWindowIcon(AboutGlobeIcon(devicePixelRatioF()));
+    picIcon_->setPixmap(AboutGlobeFor(devicePixelRatioF()));
+  }
+  return QDialog::event(event);
+}
+
 void AboutDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const QWidget* owner = parentWidget();

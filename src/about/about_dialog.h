@@ -39,6 +39,7 @@ class AboutDialog : public QDialog {
   ~AboutDialog() override;
 
  protected:
+  bool event(QEvent* event) override;
   // Centres the dialog on its owner.
   void showEvent(QShowEvent* event) override;
   // A move over the background, not over a control, turns the link black.
@@ -55,6 +56,7 @@ class AboutDialog : public QDialog {
   std::unique_ptr<MessageShower> ownMessages_;
   AboutServices services_;
 
+  QLabel* picIcon_ = nullptr;
   QLabel* lblTitle_ = nullptr;
   QLabel* lblVersion_ = nullptr;
   QLabel* lblCopyright_ = nullptr;
