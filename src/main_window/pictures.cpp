@@ -47,8 +47,9 @@ Pictures Load(double ratio) {
   pictures.ring = FitToRatio(
       AtDensity(QStringLiteral("ring"), density, QStringLiteral("png"), ":/assets/ring.ico"), cell,
       ratio);
-  // The hot spot is in window pixels: the globe's middle at any density.
-  pictures.dragCursor = QCursor(pictures.marble, kCellImageSize / 2, kCellImageSize / 2);
+  // Qt takes the hot spot in the picture's own pixels: the globe's middle at any density.
+  pictures.dragCursor =
+      QCursor(pictures.marble, pictures.marble.width() / 2, pictures.marble.height() / 2);
   return pictures;
 }
 

@@ -1,7 +1,8 @@
 """At a scale factor above 1 every picture is drawn for the screen's own pixels: a marble, a hole,
 the sky near a cloud's edge and the round window's edge, seen on screen, are the pictures that
 assets/make_assets.py drew for that density, pixel for pixel, and not the 100 % pictures blown up.
-A drag still makes its move and the count label still lands on the jumped cell.
+The drag cursor is the globe drawn for the density, held by its middle; a drag still makes its
+move and the count label still lands on the jumped cell.
 
 Pictures are compared where the window places them: a picture that stands at a fractional device
 pixel (a window pixel times 1.5) may land on either neighbour, so each comparison takes the best
@@ -13,6 +14,7 @@ than a tenth of the 2 x 2 blocks along it are of one colour; the round edge, whe
 diagonally, moves by a device pixel on at least three rows of four (stairs of window pixels
 repeat every second row at 2 and every third at 1.5)."""
 
+import ctypes
 import math
 
 import drawn_pictures as D
@@ -137,6 +139,44 @@ def check_round_edge(s, shot, density):
           f"the diagonal edge stays put on {repeats} of {len(rows)} rows: stairs of window pixels")
 
 
+class _CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def pointer_image(display):
+    """(width, height, hot x, hot y) of the pointer's picture, from the X server (XFixes)."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xfixes = ctypes.CDLL("libXfixes.so.3")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    try:
+        image = xfixes.XFixesGetCursorImage(connection)
+        seen = (image.contents.width, image.contents.height, image.contents.xhot,
+                image.contents.yhot)
+        x11.XFree(image)
+        return seen
+    finally:
+        x11.XCloseDisplay(connection)
+
+
+def check_drag_cursor(s, density):
+    """While a marble is dragged the pointer is the globe drawn for the density, held by its
+    middle."""
+    side = round(32 * density)
+    seen = pointer_image(s.display)
+    check(seen == (side, side, side // 2, side // 2),
+          f"the drag cursor is {seen[0]} x {seen[1]} with its hot spot at {seen[2:]}, expected "
+          f"{side} x {side} held at {(side // 2, side // 2)}")
+
+
 def body(s):
     density = s.scale
     s.step(f"x{density}: the start position, the window round")
@@ -153,7 +193,8 @@ def body(s):
     check_round_edge(s, shot, density)
 
     s.step(f"x{density}: a drag of marble 10 onto the centre makes the move")
-    s.drag(s.cell_middle(10), s.cell_middle(24), steps=5, before_release=lambda: s.wait_lifted(10))
+    s.drag(s.cell_middle(10), s.cell_middle(24), steps=5,
+           before_release=lambda: (s.wait_lifted(10), check_drag_cursor(s, density)))
     s.move(5, 5)
     shot = s.wait_until(lambda sh: s.board(sh) == (H.START_POSITION - {10, 17}) | {24},
                         "cells 10 and 17 empty, a marble on 24")
