@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "main_window/board_geometry.h"
+#include "platform/picture_cursor.h"
 #include "platform/picture_density.h"
 
 namespace {
@@ -21,7 +22,8 @@ Pictures LoadAtOne() {
   pictures.sky = QPixmap(QStringLiteral(":/assets/sky.gif"));
   pictures.marble = GlobeAtOne().pixmap(QSize(kCellImageSize, kCellImageSize));
   pictures.ring = QPixmap(QStringLiteral(":/assets/ring.ico"));
-  pictures.dragCursor = QCursor(pictures.marble, kCellImageSize / 2, kCellImageSize / 2);
+  pictures.dragCursor =
+      PictureCursor(pictures.marble, QPoint(kCellImageSize / 2, kCellImageSize / 2));
   return pictures;
 }
 
@@ -47,9 +49,9 @@ Pictures Load(double ratio) {
   pictures.ring = FitToRatio(
       AtDensity(QStringLiteral("ring"), density, QStringLiteral("png"), ":/assets/ring.ico"), cell,
       ratio);
-  // Qt takes the hot spot in the picture's own pixels: the globe's middle at any density.
+  // Held by the globe's middle at any density.
   pictures.dragCursor =
-      QCursor(pictures.marble, pictures.marble.width() / 2, pictures.marble.height() / 2);
+      PictureCursor(pictures.marble, QPoint(kCellImageSize / 2, kCellImageSize / 2));
   return pictures;
 }
 

@@ -75,7 +75,7 @@ class PicturesTest : public QObject {
       QCOMPARE(picture->devicePixelRatio(), ratio);
     }
     QCOMPARE(pictures.marble.deviceIndependentSize(), QSizeF(32, 32));
-    // Held by the globe's middle: Qt places the hot spot in the picture's own pixels.
+    // Held by the globe's middle: Qt on X11 places the hot spot in the picture's own pixels.
     QCOMPARE(pictures.dragCursor.pixmap().size(), device(32));
     QCOMPARE(pictures.dragCursor.hotSpot(),
              QPoint(device(32).width() / 2, device(32).height() / 2));

@@ -1,7 +1,8 @@
 """The Windows program under Wine with the desktop at 150 % (LogPixels 144 in
 HKCU\\Control Panel\\Desktop): Qt for Windows is aware of the monitor's scale, so the window is
 780 x 780 screen pixels and its marbles are the globe drawn for 1.5, pixel for pixel, not the
-100 % globe blown up; the round edge is cut at screen pixels. The comparisons are those of the
+100 % globe blown up; the round edge is cut at screen pixels; the drag cursor is that globe, held
+by its middle, and the drag makes its move. The comparisons are those of the
 real-display tests at a scale factor of 1.5 (tests/real_display/sharp_at_scale.py)."""
 
 import argparse
@@ -47,6 +48,11 @@ def body(s):
     S.check_hole(s, shot, SCALE)
     s.step("the round edge is cut at screen pixels")
     S.check_round_edge(s, shot, SCALE)
+    s.step("a drag of marble 10 onto the centre, the pointer the globe drawn for 1.5")
+    s.drag(s.cell_middle(10), s.cell_middle(24), steps=5,
+           before_release=lambda: (s.wait_lifted(10), S.check_drag_cursor(s, SCALE)))
+    s.move(5, 5)
+    s.wait_until(lambda sh: s.board(sh) == W.AFTER_FIRST_MOVE, "cells 10 and 17 empty, 24 full")
 
 
 def main():
