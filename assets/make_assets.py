@@ -16,6 +16,8 @@ Files are written next to this script:
     Drop.wav         short "tock" played when a marble lands
     icons/globe-N.png  the globe as the desktop application icon, N x N pixels
                        for N in 16, 22, 24, 32, 48, 64, 128, 256 (RGBA PNG)
+    dense/NAME-Dx.EXT  sky, marble, about_globe and ring drawn again for D device
+                       pixels per window pixel, D in 1.5, 2, 3
 """
 
 import math
@@ -27,9 +29,18 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# Pixel densities (device pixels per window pixel) beyond 1 for which every window picture is
+# drawn again, for more pixels: the files above stay the pictures at density 1.
+DENSITIES = (1.5, 2, 3)
+
 
 def out_path(name):
     return os.path.join(HERE, name)
+
+
+def dense_name(base, density, ext):
+    """The file of a picture drawn at a density: dense/sky-1.5x.gif, dense/marble-2x.png."""
+    return os.path.join("dense", "%s-%gx.%s" % (base, density, ext))
 
 
 # ---------------------------------------------------------------------------
@@ -248,10 +259,13 @@ def sky_palette():
     return pal
 
 
-def sky_levels():
-    """Return the 480x480 picture as palette indices 0..64, row-major."""
+def sky_levels(density=1):
+    """Return the picture as palette indices 0..64, row-major: 480x480 at density 1, and the same
+    sky drawn for more pixels at a higher density (each pixel sampled at its centre's place in
+    the 480x480 picture's coordinates)."""
     rng = random.Random(0x70A1)
     n = SKY_SIZE
+    side = round(SKY_SIZE * density)
 
     # Cumulus clouds: each is a cluster of round puffs heaped up above a
     # soft, flattish base line.  They sit around the edges of the picture
@@ -283,11 +297,13 @@ def sky_levels():
     cx = cy = (n - 1) / 2.0
     levels = []
     top = SKY_LEVELS - 1
-    for y in range(n):
+    for row in range(side):
+        y = (row + 0.5) / density - 0.5
         v = (y + 0.5) / n
         # The sky lightens slightly towards the bottom (the horizon).
         base_level = 3.0 * v * v
-        for x in range(n):
+        for column in range(side):
+            x = (column + 0.5) / density - 0.5
             u = (x + 0.5) / n
             field = 0.0
             for px, py, r, floor_y, s in puffs:
@@ -320,6 +336,13 @@ def make_sky():
     levels = sky_levels()
     write_gif(out_path("sky.gif"), SKY_SIZE, SKY_SIZE, sky_palette(), levels)
     return len(set(levels))
+
+
+def make_dense_skies():
+    for density in DENSITIES:
+        side = round(SKY_SIZE * density)
+        write_gif(out_path(dense_name("sky", density, "gif")), side, side, sky_palette(),
+                  sky_levels(density))
 
 
 # ---------------------------------------------------------------------------
@@ -721,6 +744,18 @@ def pixel_art_globe(size):
             for row in kind]
 
 
+def make_dense_globes():
+    """The marble (also the drag cursor and the window icon) and the About dialog's globe for
+    each density: the same drawing for more pixels, its outline one device pixel wide."""
+    for density in DENSITIES:
+        size = round(32 * density)
+        kind, _ = draw_globe(size)
+        for base, edge in (("marble", (0, 0, 0)), ("about_globe", (0, 0, 255))):
+            colours = dict(ICON_COLOURS, edge=edge)
+            rows = [[colours[k] + (255,) if k else (0, 0, 0, 0) for k in row] for row in kind]
+            write_png(out_path(dense_name(base, density, "png")), size, size, rows)
+
+
 def make_app_icons():
     folder = out_path("icons")
     os.makedirs(folder, exist_ok=True)
@@ -781,6 +816,39 @@ def thin_ring(pts):
                         pts.discard(p)
                         changed = True
     return pts
+
+
+def dense_ring(density):
+    """The ring drawn for a density: the circle through the middles of the outermost pixels of
+    the 31-pixel ring, at density times the size, one device pixel wide."""
+    size = round(32 * density)
+    c = 31 * density / 2.0
+    r = c - 0.5
+    # Where the circle runs flatter than the diagonal, one pixel per column, elsewhere one per
+    # row: the pixel that the circle crosses at the column's or row's middle.
+    pts = set()
+    for i in range(size):
+        t = i + 0.5 - c
+        if abs(t) <= r / math.sqrt(2.0) + 0.5:
+            h = math.sqrt(max(0.0, r * r - t * t))
+            for along in (int(math.floor(c - h)), int(math.floor(c + h))):
+                pts.add((i, along))
+                pts.add((along, i))
+    ring = thin_ring(pts)
+    for x, y in ring:
+        nbrs = sum((x + dx, y + dy) in ring for dx in (-1, 0, 1) for dy in (-1, 0, 1)
+                   if dx or dy)
+        if nbrs != 2:
+            raise RuntimeError("ring at density %g is not a closed line at %s" % (density, (x, y)))
+    return size, ring
+
+
+def make_dense_rings():
+    for density in DENSITIES:
+        size, ring = dense_ring(density)
+        rows = [[(0, 0, 255, 255) if (x, y) in ring else (0, 0, 0, 0) for x in range(size)]
+                for y in range(size)]
+        write_png(out_path(dense_name("ring", density, "png")), size, size, rows)
 
 
 def make_ring():
@@ -852,11 +920,17 @@ def main():
     ring = make_ring()
     frames, peak = make_drop()
     icon_sizes = make_app_icons()
+    os.makedirs(out_path("dense"), exist_ok=True)
+    make_dense_globes()
+    make_dense_rings()
+    make_dense_skies()
     print("sky.gif: %d colours used" % used)
     print("ring.ico: %d ring pixels" % len(ring))
     print("Drop.wav: %d samples, peak %d (%.2f dBFS)"
           % (frames, peak, 20 * math.log10(peak / 32768.0)))
     print("icons/globe-N.png: N = %s" % ", ".join(map(str, icon_sizes)))
+    print("dense/: sky, marble, about_globe and ring at densities %s"
+          % ", ".join("%g" % d for d in DENSITIES))
 
 
 if __name__ == "__main__":

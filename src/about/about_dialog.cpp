@@ -81,9 +81,8 @@ AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   const TwipsScale scale{twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchX())),
                          twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchY()))};
-  const QPixmap globe = QPixmap::fromImage(AboutGlobePicture());
-  SetUpWindow(scale, globe);
-  AddButtonsAndPicture(scale, globe);
+  SetUpWindow(scale);
+  AddButtonsAndPicture(scale);
   AddLabels(scale);
   AddRule(scale);
   FormLoad();
@@ -107,7 +106,7 @@ void AboutDialog::UseSystemServicesWhereNoneGiven() {
   }
 }
 
-void AboutDialog::SetUpWindow(const TwipsScale& scale, const QPixmap& globe) {
+void AboutDialog::SetUpWindow(const TwipsScale& scale) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromUtf8(kAboutCaption));
   setFixedSize(scale.X(kClientWidth), scale.Y(kClientHeight));
@@ -115,12 +114,12 @@ void AboutDialog::SetUpWindow(const TwipsScale& scale, const QPixmap& globe) {
   QFont dialogFont = font();
   dialogFont.setPointSize(kDialogPointSize);
   setFont(dialogFont);
-  setWindowIcon(QIcon(globe));
+  setWindowIcon(AboutGlobeIcon(devicePixelRatioF()));
 }
 
 // Buttons first: OK takes the focus when the dialog opens, and tabbing goes OK, System Info,
 // picture.
-void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale, const QPixmap& globe) {
+void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale) {
   auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setGeometry(scale.Rect(kOk));
@@ -138,23 +137,23 @@ void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale, const QPixmap& g
 
   // The picture box sizes itself to its picture inside its sunken border. It is a stop of the Tab
   // order, so a screen reader must have a name to say there.
-  auto* picIcon = new QLabel(this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setAccessibleName(QString::fromUtf8(kPictureName));
-  picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  picIcon->setLineWidth(kSunkenBorder);
-  picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picIcon->setPixmap(globe);
-  picIcon->setAutoFillBackground(true);
-  QPalette picturePalette = picIcon->palette();
+  picIcon_ = new QLabel(this);
+  picIcon_->setObjectName(QStringLiteral("picIcon"));
+  picIcon_->setAccessibleName(QString::fromUtf8(kPictureName));
+  picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picIcon_->setLineWidth(kSunkenBorder);
+  picIcon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picIcon_->setPixmap(AboutGlobeFor(devicePixelRatioF()));
+  picIcon_->setAutoFillBackground(true);
+  QPalette picturePalette = picIcon_->palette();
   picturePalette.setColor(QPalette::Window, kPictureBackground);
-  picIcon->setPalette(picturePalette);
-  picIcon->setFocusPolicy(Qt::StrongFocus);
-  picIcon->setGeometry(scale.X(kPicIcon.left), scale.Y(kPicIcon.top),
-                       kPictureSize + 2 * kSunkenBorder, kPictureSize + 2 * kSunkenBorder);
+  picIcon_->setPalette(picturePalette);
+  picIcon_->setFocusPolicy(Qt::StrongFocus);
+  picIcon_->setGeometry(scale.X(kPicIcon.left), scale.Y(kPicIcon.top),
+                        kPictureSize + 2 * kSunkenBorder, kPictureSize + 2 * kSunkenBorder);
 
   QWidget::setTabOrder(cmdOK, cmdSysInfo);
-  QWidget::setTabOrder(cmdSysInfo, picIcon);
+  QWidget::setTabOrder(cmdSysInfo, picIcon_);
   cmdOK->setFocus();
 }
 
@@ -212,6 +211,15 @@ AboutDialog::~AboutDialog() = default;
 // when the parent has none, as the main window has not: the dialog would land up and to the left.
 // Here the dialog's frame, as far as it is known when it is shown, is centred on the owner's, and
 // the screen's edges still hold it.
+// On a screen of another pixel ratio the globe is the one drawn for it.
+bool AboutDialog::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    setWindowIcon(AboutGlobeIcon(devicePixelRatioF()));
+    picIcon_->setPixmap(AboutGlobeFor(devicePixelRatioF()));
+  }
+  return QDialog::event(event);
+}
+
 void AboutDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const QWidget* owner = parentWidget();

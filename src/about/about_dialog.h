@@ -60,6 +60,7 @@ class AboutDialog : public QDialog {
   ~AboutDialog() override;
 
  protected:
+  bool event(QEvent* event) override;
   // Centres the dialog on its owner.
   void showEvent(QShowEvent* event) override;
   // A move over the background, not over a control, turns the link black.
@@ -70,8 +71,8 @@ class AboutDialog : public QDialog {
  private:
   // The steps of building the dialog, in this order.
   void UseSystemServicesWhereNoneGiven();
-  void SetUpWindow(const TwipsScale& scale, const QPixmap& globe);
-  void AddButtonsAndPicture(const TwipsScale& scale, const QPixmap& globe);
+  void SetUpWindow(const TwipsScale& scale);
+  void AddButtonsAndPicture(const TwipsScale& scale);
   void AddLabels(const TwipsScale& scale);
   void AddRule(const TwipsScale& scale);
   void FormLoad();
@@ -82,6 +83,7 @@ class AboutDialog : public QDialog {
   std::unique_ptr<MessageShower> ownMessages_;
   AboutServices services_;
 
+  QLabel* picIcon_ = nullptr;
   QLabel* lblTitle_ = nullptr;
   QLabel* lblVersion_ = nullptr;
   QLabel* lblCopyright_ = nullptr;

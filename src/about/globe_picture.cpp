@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "platform/picture_density.h"
+
 namespace {
 
 bool HasTransparency(const QImage& image) {
@@ -79,4 +81,24 @@ QImage AboutGlobePicture() {
     return QImage();
   }
   return IconImageWithMask(file.readAll());
+}
+
+QPixmap AboutGlobeFor(double devicePixelRatio) {
+  if (devicePixelRatio == 1) {
+    return QPixmap::fromImage(AboutGlobePicture());
+  }
+  const double density = PictureDensityFor(devicePixelRatio);
+  constexpr int kSize = 32;
+  return FitToRatio(density == 1 ? AboutGlobePicture()
+                                 : QImage(DensePicturePath(QStringLiteral("about_globe"), density,
+                                                           QStringLiteral("png"))),
+                    QSize(kSize, kSize), devicePixelRatio);
+}
+
+QIcon AboutGlobeIcon(double devicePixelRatio) {
+  QIcon icon(QPixmap::fromImage(AboutGlobePicture()));
+  for (const double density : DenseDensitiesUpTo(PictureDensityFor(devicePixelRatio))) {
+    icon.addFile(DensePicturePath(QStringLiteral("about_globe"), density, QStringLiteral("png")));
+  }
+  return icon;
 }

@@ -61,12 +61,11 @@ ClientArea::ClientArea(const Game& game, std::function<void(const Command&)> pla
 // Every playable cell has a hole and a marble image, plus one hidden template image of each, under
 // cell number 0, below the shown part of the window.
 void ClientArea::CreateImages() {
-  const Pictures& pictures = Pictures::Get();
   const auto hasImages = [](int cell) { return cell == 0 || IsPlayable(cell); };
   // Holes first, so that every marble lies above its hole.
   for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
     if (hasImages(cell)) {
-      auto* hole = new ImageWidget(pictures.ring, this);
+      auto* hole = new ImageWidget(&Pictures::ring, this);
       hole->setObjectName(QStringLiteral("imgHole%1").arg(cell));
       hole->move(cell == 0 ? kHoleTemplatePosition : CellImagePosition(cell));
       hole->setVisible(cell != 0);
@@ -75,7 +74,7 @@ void ClientArea::CreateImages() {
   }
   for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
     if (hasImages(cell)) {
-      auto* marble = new ImageWidget(pictures.marble, this);
+      auto* marble = new ImageWidget(&Pictures::marble, this);
       marble->setObjectName(QStringLiteral("imgMarble%1").arg(cell));
       marble->move(cell == 0 ? kMarbleTemplatePosition : CellImagePosition(cell));
       marble->hide();
@@ -135,7 +134,7 @@ void ClientArea::Render() {
   cursorRing_->raise();
   if (shown_ && shown_->dragging != view.dragging) {
     if (view.dragging) {
-      QGuiApplication::setOverrideCursor(Pictures::Get().dragCursor);
+      QGuiApplication::setOverrideCursor(Pictures::For(devicePixelRatioF()).dragCursor);
     } else {
       QGuiApplication::restoreOverrideCursor();
     }
@@ -149,7 +148,7 @@ void ClientArea::AnnounceFocus() {
 }
 
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
-  QPainter(this).drawPixmap(0, 0, Pictures::Get().sky);
+  QPainter(this).drawPixmap(0, 0, Pictures::For(devicePixelRatioF()).sky);
 }
 
 PointerEvent ClientArea::Translate(const QMouseEvent& event) const {

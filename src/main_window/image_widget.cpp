@@ -4,12 +4,12 @@
 
 #include "main_window/board_geometry.h"
 
-ImageWidget::ImageWidget(const QPixmap& pixmap, QWidget* parent)
-    : QWidget(parent), pixmap_(pixmap) {
+ImageWidget::ImageWidget(QPixmap Pictures::*picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFixedSize(kCellImageSize, kCellImageSize);
 }
 
 void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
-  QPainter(this).drawPixmap(0, 0, pixmap_);
+  QPainter(this).drawPixmap(0, 0, Pictures::For(devicePixelRatioF()).*picture_);
 }

@@ -5,13 +5,16 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "main_window/pictures.h"
+
 class ImageWidget : public QWidget {
  public:
-  ImageWidget(const QPixmap& pixmap, QWidget* parent);
+  // picture names the window picture it shows, drawn for the window's density when it paints.
+  ImageWidget(QPixmap Pictures::*picture, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap pixmap_;
+  QPixmap Pictures::*picture_;
 };

@@ -71,7 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
   InstallBoardAccessibility();
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kWindowSize, kWindowSize);
-  setWindowIcon(Pictures::Get().globe);
+  setWindowIcon(GlobeIcon(devicePixelRatioF()));
   setWindowTitle(QString::fromUtf8(kAppTitle));
   setAccessibleName(QString::fromUtf8(kAppTitle));
   // The window takes the keyboard; nothing in it takes the focus from it.
@@ -148,6 +148,18 @@ void MainWindow::Render() {
     demoTimer_.stop();
   }
   menuView_->SyncIfOpen();
+}
+
+// Once the native window exists, and whenever it moves to another screen, the shape and the
+// icon follow the screen's pixel ratio; the pictures follow by themselves as they are drawn.
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+    platform_->FollowPixelRatio();
+  }
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    setWindowIcon(GlobeIcon(devicePixelRatioF()));
+  }
+  return QWidget::event(event);
 }
 
 void MainWindow::OnDemoTimer() {

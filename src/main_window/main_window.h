@@ -45,6 +45,7 @@ class MainWindow : public QWidget {
   const QTimer& demoTimer() const { return demoTimer_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // The board's keys and the shortcuts for Undo, Redo and the menu.
   void keyPressEvent(QKeyEvent* event) override;

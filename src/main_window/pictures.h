@@ -1,4 +1,5 @@
-// The main window's pictures, loaded once from the program's resources.
+// The main window's pictures, drawn for the window's pixel density and loaded from the program's
+// resources once per density, the first time a window of that density draws.
 #pragma once
 
 #include <QCursor>
@@ -6,11 +7,15 @@
 #include <QPixmap>
 
 struct Pictures {
-  QPixmap sky;         // the window background, 480 x 480
-  QIcon globe;         // window and program icon, 32 x 32 and 16 x 16
+  QPixmap sky;         // the window background, 480 x 480 window pixels
   QPixmap marble;      // the globe at 32 x 32
   QPixmap ring;        // the hole, 32 x 32
   QCursor dragCursor;  // the globe, held by its middle
 
-  static const Pictures& Get();
+  // The pictures for a window of that device pixel ratio, exactly the 100 % files at ratio 1.
+  static const Pictures& For(double devicePixelRatio);
 };
+
+// The window and program icon: the globe at 32 x 32 and 16 x 16, and at the larger sizes drawn for
+// densities up to the one that serves the ratio.
+QIcon GlobeIcon(double devicePixelRatio);

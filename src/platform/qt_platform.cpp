@@ -1,5 +1,8 @@
 #include "platform/qt_platform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPolygon>
@@ -7,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/native_shape.h"
 #include "platform/native_window.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
@@ -23,7 +27,42 @@ QRegion ToQRegion(const WindowRegion& region) {
   return QRegion(polygon, Qt::WindingFill);
 }
 
+QRegion ToExactQRegion(const WindowRegion& region) {
+  if (region.kind != WindowRegion::Kind::Ellipse) {
+    return ToQRegion(region);
+  }
+  const double centreX = (region.left + region.right) / 2.0;
+  const double centreY = (region.top + region.bottom) / 2.0;
+  const double radiusX = (region.right - region.left) / 2.0;
+  const double radiusY = (region.bottom - region.top) / 2.0;
+  QRegion exact;
+  for (int y = region.top; y < region.bottom; ++y) {
+    const double along = (y + 0.5 - centreY) / radiusY;
+    const double half = radiusX * std::sqrt(std::max(0.0, 1 - along * along));
+    const int left = static_cast<int>(std::ceil(centreX - half - 0.5));
+    const int right = static_cast<int>(std::floor(centreX + half - 0.5));
+    if (right >= left) {
+      exact += QRect(left, y, right - left + 1, 1);
+    }
+  }
+  return exact;
+}
+
 namespace {
+
+// The window pixels that a region of device pixels touches, so that Qt draws every device pixel
+// inside the shape.
+QRegion WindowPixelsCovering(const QRegion& devicePixels, double ratio) {
+  QRegion cover;
+  for (const QRect& rect : devicePixels) {
+    const int left = static_cast<int>(std::floor(rect.left() / ratio));
+    const int top = static_cast<int>(std::floor(rect.top() / ratio));
+    const int right = static_cast<int>(std::ceil((rect.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((rect.bottom() + 1) / ratio));
+    cover += QRect(left, top, right - left, bottom - top);
+  }
+  return cover;
+}
 
 QScreen* ScreenOf(QWidget* window) {
   QScreen* screen = window != nullptr ? window->screen() : nullptr;
@@ -63,9 +102,35 @@ void QtPlatform::MoveWindow(QPoint topLeft) {
 }
 
 void QtPlatform::SetWindowRgn(const WindowRegion& region) {
-  if (window_ != nullptr) {
-    window_->setMask(ToQRegion(region));
+  shape_ = region;
+  CutShape();
+}
+
+void QtPlatform::FollowPixelRatio() {
+  if (shape_) {
+    CutShape();
   }
+}
+
+// At 100 % the shape is Qt's own mask. On a scaled screen Qt's mask covers every window pixel
+// the shape touches (Qt draws those) and the native shape cuts at device pixels within it.
+void QtPlatform::CutShape() {
+  if (window_ == nullptr) {
+    return;
+  }
+  const double ratio = window_->devicePixelRatioF();
+  if (ratio == 1) {
+    if (nativeShape_) {
+      // Qt sets the native shape again only for a mask that differs from the one it has.
+      window_->clearMask();
+      nativeShape_ = false;
+    }
+    window_->setMask(ToQRegion(*shape_));
+    return;
+  }
+  const WindowRegion devicePixels = ScaledRegion(*shape_, ratio);
+  window_->setMask(WindowPixelsCovering(ToExactQRegion(devicePixels), ratio));
+  nativeShape_ = SetNativeShape(window_, devicePixels);
 }
 
 std::string QtPlatform::AppPath() {

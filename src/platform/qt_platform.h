@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPoint>
@@ -17,6 +18,10 @@ class SoundPlayer;
 
 // The region as Qt draws and hit-tests it.
 QRegion ToQRegion(const WindowRegion& region);
+// The region with an ellipse cut to the pixel: a pixel is inside when its middle is. Qt's own
+// ellipse is a polygon of a few dozen sides, whose chords cut up to a pixel and a half into a
+// circle the size of the window in device pixels.
+QRegion ToExactQRegion(const WindowRegion& region);
 
 class QtPlatform {
  public:
@@ -37,7 +42,11 @@ class QtPlatform {
   // Puts the window's top-left corner at a point in screen pixels.
   void MoveWindow(QPoint topLeft);
   // Makes the region the window's shape: it clips drawing and lets the mouse through outside it.
+  // On a scaled screen the shape is cut at device pixels, its edge stepping one device pixel.
   void SetWindowRgn(const WindowRegion& region);
+  // Cuts the shape anew for the window's present pixel ratio: once its native window exists, and
+  // after it moved to a screen of another ratio.
+  void FollowPixelRatio();
 
   // The folder the program was started from, without a trailing separator.
   std::string AppPath();
@@ -48,6 +57,10 @@ class QtPlatform {
   virtual void EndProgram();
 
  private:
+  void CutShape();
+
   QWidget* window_ = nullptr;
+  std::optional<WindowRegion> shape_;  // the shape last set, in window pixels
+  bool nativeShape_ = false;           // the native shape was cut at device pixels
   std::unique_ptr<SoundPlayer> sound_;
 };

@@ -2,6 +2,7 @@
 // in a rectangle or a polygon filled with the winding rule.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 struct RegionPoint {
@@ -29,3 +30,18 @@ struct WindowRegion {
   }
   friend bool operator==(const WindowRegion&, const WindowRegion&) = default;
 };
+
+// The region at ratio times its size, each coordinate rounded to a whole pixel: the shape in
+// device pixels of a window whose pixels are ratio device pixels wide.
+inline WindowRegion ScaledRegion(const WindowRegion& region, double ratio) {
+  const auto scale = [ratio](int value) { return static_cast<int>(std::lround(value * ratio)); };
+  WindowRegion scaled = region;
+  scaled.left = scale(region.left);
+  scaled.top = scale(region.top);
+  scaled.right = scale(region.right);
+  scaled.bottom = scale(region.bottom);
+  for (RegionPoint& point : scaled.points) {
+    point = {scale(point.x), scale(point.y)};
+  }
+  return scaled;
+}
