@@ -3,6 +3,7 @@
 // shortcut with it.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
 #include <objbase.h>
 #include <objidl.h>
 #include <shlobj.h>
