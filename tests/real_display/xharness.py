@@ -121,6 +121,16 @@ def inside_round(wx, wy):
 # Pixels
 
 
+# The screen pixels per window pixel that the game's pictures are drawn for.
+DRAWN_DENSITIES = (1, 1.5, 2, 3)
+
+
+def is_mostly_blue(p):
+    """At least half the ring's pure blue over the sky (about (130, 190, 240))."""
+    r, g, b = p
+    return b >= 230 and r <= 60 and g <= 90
+
+
 def is_root(p):
     return p == ROOT_COLOUR
 
@@ -544,12 +554,16 @@ class Session:
         return shot.pixel(*self.win_to_screen(wx, wy, origin))
 
     def cell_colours(self, shot, cell, origin=None):
-        """(pure blue count, pure green count) in the cell's image square, in window pixels."""
+        """(pure blue count, pure green count) in the cell's image square, in window pixels.
+        Between the densities the pictures are drawn for, the game scales the next denser picture
+        down smoothly, and the ring's one-pixel line blends with the sky: there a pixel at least
+        half the ring's blue counts as blue."""
         x, y = self.client_to_screen(*cell_image_client(cell), origin or self.origin)
         blue = green = 0
         side = round(CELL_IMAGE * self.scale)
+        blended = self.scale not in DRAWN_DENSITIES
         for p in shot.pixels(x, y, side, side):
-            if p == BLUE:
+            if p == BLUE or (blended and is_mostly_blue(p)):
                 blue += 1
             elif p == GREEN:
                 green += 1
