@@ -12,19 +12,15 @@ import filecmp
 import math
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "real_display"))
 
-import xharness as H  # noqa: E402
 from xharness import StepFailure, check  # noqa: E402
-from test_program_under_wine import WINE_TIMEOUT, WinePrefix, WineSession  # noqa: E402
+from test_program_under_wine import (  # noqa: E402
+    WINE_TIMEOUT, WinePrefix, WineSession, run_in_own_prefix)
 
 NAME = "wine.installer"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvaro"
@@ -184,15 +180,8 @@ def main():
     parser.add_argument("--artifacts", default=None,
                         help="folder for screenshots and program output on failure")
     args = parser.parse_args()
-    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-        signal.signal(signum, H._exit_on_signal)
-    if args.artifacts:
-        shutil.rmtree(args.artifacts, ignore_errors=True)
 
-    start = time.monotonic()
-    work = tempfile.mkdtemp(prefix="tolvaro-setup-")
-    prefix = WinePrefix(os.path.join(work, "prefix"))
-    try:
+    def work(prefix, folder):
         step("make a Wine prefix, with a neighbour's uninstall entry")
         prefix.make()
         prefix.set_string(NEIGHBOUR_KEY, "DisplayName", "Tolvaro Editor")
@@ -238,13 +227,8 @@ def main():
         check(query_values(prefix, NEIGHBOUR_KEY) is not None, "the neighbour's entry was removed")
         left_keys = registry_lines_naming_us(prefix) - registry_before
         check(not left_keys, f"registry lines naming us after uninstall: {sorted(left_keys)}")
-    except Exception as error:
-        print(f"[{NAME}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
-        sys.exit(1)
-    finally:
-        prefix.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print(f"[{NAME}] took {time.monotonic() - start:.1f} s")
+
+    run_in_own_prefix(NAME, args.artifacts, work)
 
 
 if __name__ == "__main__":

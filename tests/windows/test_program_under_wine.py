@@ -439,6 +439,27 @@ def check_start_up_failure(prefix, program_dir):
     check("DISPLAY" not in output, f"the program blames DISPLAY: {output!r}")
 
 
+def run_in_own_prefix(name, artifacts, work):
+    """Runs work(prefix, folder) with a Wine prefix of its own in a temporary folder, which goes
+    afterwards; a failure prints its message and ends the test with status 1."""
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(signum, H._exit_on_signal)
+    if artifacts:
+        shutil.rmtree(artifacts, ignore_errors=True)
+    start = time.monotonic()
+    folder = tempfile.mkdtemp(prefix="tolvaro-wine-")
+    prefix = WinePrefix(os.path.join(folder, "prefix"))
+    try:
+        work(prefix, folder)
+    except Exception as error:
+        print(f"[{name}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        prefix.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"[{name}] took {time.monotonic() - start:.1f} s")
+
+
 def main():
     parser = argparse.ArgumentParser(description="the Windows program under Wine")
     parser.add_argument("--program-dir", required=True, help="the unpacked program folder")
@@ -450,38 +471,25 @@ def main():
     parser.add_argument("--artifacts", default=None,
                         help="folder for screenshots and program output on failure")
     args = parser.parse_args()
-    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-        signal.signal(signum, H._exit_on_signal)
-    if args.artifacts:
-        shutil.rmtree(args.artifacts, ignore_errors=True)
+    if args.part == "program" and not (args.marker_program and args.version_info and args.version):
+        parser.error("the whole program needs --marker-program, --version-info, --version")
+    program = os.path.join(args.program_dir, "tolvaro.exe")
 
-    start = time.monotonic()
-    work = tempfile.mkdtemp(prefix="tolvaro-wine-")
-    prefix = WinePrefix(os.path.join(work, "prefix"))
-    try:
+    def work(prefix, folder):
         print(f"[{NAME}] step: make a Wine prefix", flush=True)
         prefix.make()
-        print(f"[{NAME}] prefix made after {time.monotonic() - start:.1f} s", flush=True)
         give_chinese_interface_fonts(prefix)
-        program = os.path.join(args.program_dir, "tolvaro.exe")
         if args.part == "scales":
             check_scales(prefix, program, args.artifacts)
         elif args.part == "sound":
             check_sound(prefix, program, args.artifacts)
         else:
-            if not (args.marker_program and args.version_info and args.version):
-                parser.error("the whole program needs --marker-program, --version-info, --version")
             check_program_file(prefix, args.program_dir, args.version_info, args.version)
             check_start_up_failure(prefix, args.program_dir)
             with WineSession(program, args.artifacts, prefix) as session:
-                body(session, work, args.marker_program)
-    except Exception as error:
-        print(f"[{NAME}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
-        sys.exit(1)
-    finally:
-        prefix.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print(f"[{NAME}] took {time.monotonic() - start:.1f} s")
+                body(session, folder, args.marker_program)
+
+    run_in_own_prefix(NAME, args.artifacts, work)
 
 
 if __name__ == "__main__":

@@ -7,18 +7,13 @@ real-display tests at a scale factor of 1.5 (tests/real_display/sharp_at_scale.p
 
 import argparse
 import os
-import shutil
-import signal
 import sys
-import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "real_display"))
 
 import sharp_at_scale as S  # noqa: E402
 import test_program_under_wine as W  # noqa: E402
-import xharness as H  # noqa: E402
 from xharness import check  # noqa: E402
 
 NAME = "wine.sharp_at_150"
@@ -59,14 +54,8 @@ def main():
     parser.add_argument("--artifacts", default=None,
                         help="folder for screenshots and program output on failure")
     args = parser.parse_args()
-    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-        signal.signal(signum, H._exit_on_signal)
-    if args.artifacts:
-        shutil.rmtree(args.artifacts, ignore_errors=True)
-    start = time.monotonic()
-    work = tempfile.mkdtemp(prefix="tolvaro-wine-dpi-")
-    prefix = W.WinePrefix(os.path.join(work, "prefix"))
-    try:
+
+    def work(prefix, folder):
         print(f"[{NAME}] step: make a Wine prefix at 144 dpi", flush=True)
         prefix.make()
         prefix.run("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
@@ -74,13 +63,8 @@ def main():
         with ScaledWineSession(os.path.join(args.program_dir, "tolvaro.exe"), args.artifacts,
                                prefix) as session:
             body(session)
-    except Exception as error:
-        print(f"[{NAME}] FAIL after {time.monotonic() - start:.1f} s: {error}", file=sys.stderr)
-        sys.exit(1)
-    finally:
-        prefix.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print(f"[{NAME}] took {time.monotonic() - start:.1f} s")
+
+    W.run_in_own_prefix(NAME, args.artifacts, work)
 
 
 if __name__ == "__main__":
