@@ -4,6 +4,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include "utf8_text.h"
+
 #include <objbase.h>
 #include <objidl.h>
 #include <shlobj.h>
@@ -12,13 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string Utf8(const wchar_t* text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-  return utf8;
-}
 
 void Print(const char* name, const wchar_t* value) {
   std::printf("%s=%s\n", name, Utf8(value).c_str());

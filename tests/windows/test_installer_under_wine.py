@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from xharness import StepFailure, check  # noqa: E402
 from test_program_under_wine import (  # noqa: E402
-    WINE_TIMEOUT, WinePrefix, WineSession, run_in_own_prefix)
+    WINE_TIMEOUT, WinePrefix, WineSession, check_centred_round_start, run_in_own_prefix)
 
 NAME = "wine.installer"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvaro"
@@ -164,11 +164,7 @@ def check_program_from_shortcut(prefix, target, artifacts):
     program = unix_path(prefix, target)
     with WineSession(program, artifacts, prefix, name=NAME) as s:
         s.step("the installed program's window is centred, round, with the starting position")
-        check(s.window_pos() == s.centred_window(),
-              f"the window is at {s.window_pos()}, expected {s.centred_window()}")
-        shot = s.screenshot("installed program")
-        s.check_round(shot)
-        s.check_start_position(shot)
+        check_centred_round_start(s, "installed program")
 
 
 def main():

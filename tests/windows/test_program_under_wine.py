@@ -136,15 +136,22 @@ def starts_noted(marker_folder):
         return [line.strip() for line in noted if line.strip()]
 
 
+def check_centred_round_start(s, label):
+    """Checks that the program's window stands centred on the screen, round, with the starting
+    position; returns the screenshot."""
+    check(s.window_pos() == s.centred_window(),
+          f"the window is at {s.window_pos()}, expected {s.centred_window()}")
+    shot = s.screenshot(label)
+    s.check_round(shot)
+    s.check_start_position(shot)
+    return shot
+
+
 def body(s, work, marker_program):
     prefix = s.prefix
 
     s.step("the window is centred on the screen, round, with the starting position")
-    check(s.window_pos() == s.centred_window(),
-          f"the window is at {s.window_pos()}, expected {s.centred_window()}")
-    shot = s.screenshot("start")
-    s.check_round(shot)
-    s.check_start_position(shot)
+    shot = check_centred_round_start(s, "start")
 
     s.step("drag marble 10 over 17 into the centre hole 24")
     s.drag(s.cell_middle(10), s.cell_middle(24), steps=6, before_release=lambda: s.wait_lifted(10))

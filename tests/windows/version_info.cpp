@@ -4,20 +4,11 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include "utf8_text.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::string Utf8(const wchar_t* text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-  return utf8;
-}
-
-}  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
   if (argc != 2) {
