@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -156,9 +157,10 @@ int PositionClass(Bits position) {
 }
 
 int PagodaWeight(Bits position, int goalCell) {
-  // Fibonacci weights from 1 at distance 12, the farthest two cells of the grid can be.
+  // Fibonacci weights from 1 at distance 12, the farthest two cells of the grid can be; kept as
+  // the weight of every pattern of each row's seven cells, so a position weighs in seven looks.
+  using RowWeights = std::array<std::array<int, 128>, kGridSize>;
   static const auto weights = [] {
-    std::array<std::array<int, kCellCount>, kCellCount> table{};
     std::array<int, 2 * (kGridSize - 1) + 1> byDistance{};
     int farther = 0;
     int current = 1;
@@ -168,31 +170,44 @@ int PagodaWeight(Bits position, int goalCell) {
       farther = current;
       current = nearer;
     }
+    std::vector<RowWeights> table(kCellCount);
     for (int goal = 0; goal < kCellCount; ++goal) {
-      for (int cell = 0; cell < kCellCount; ++cell) {
-        const int distance =
-            std::abs(CellRow(cell) - CellRow(goal)) + std::abs(CellColumn(cell) - CellColumn(goal));
-        table[static_cast<std::size_t>(goal)][static_cast<std::size_t>(cell)] =
-            byDistance[static_cast<std::size_t>(distance)];
+      for (int row = 0; row < kGridSize; ++row) {
+        for (int pattern = 0; pattern < 128; ++pattern) {
+          int total = 0;
+          for (int column = 0; column < kGridSize; ++column) {
+            if (pattern & (1 << column) && IsPlayable(CellAt(row, column))) {
+              total += byDistance[static_cast<std::size_t>(std::abs(row - CellRow(goal)) +
+                                                           std::abs(column - CellColumn(goal)))];
+            }
+          }
+          table[static_cast<std::size_t>(goal)][static_cast<std::size_t>(row)]
+               [static_cast<std::size_t>(pattern)] = total;
+        }
       }
     }
     return table;
   }();
-  const auto& weight = weights[static_cast<std::size_t>(goalCell)];
+  const RowWeights& rows = weights[static_cast<std::size_t>(goalCell)];
   int total = 0;
-  for (Bits rest = position; rest; rest &= rest - 1) {
-    total += weight[static_cast<std::size_t>(std::countr_zero(rest))];
+  for (std::size_t row = 0; row < kGridSize; ++row) {
+    total += rows[row][(position >> (row * kGridSize)) & 127];
   }
   return total;
 }
 
 Bits ParityClassOf(int cell) {
-  Bits mask = 0;
-  for (int other = 0; other < kCellCount; ++other) {
-    if (IsPlayable(other) && (CellRow(other) - CellRow(cell)) % 2 == 0 &&
-        (CellColumn(other) - CellColumn(cell)) % 2 == 0) {
-      mask |= CellBit(other);
+  static const auto masks = [] {
+    std::array<Bits, kCellCount> table{};
+    for (int of = 0; of < kCellCount; ++of) {
+      for (int other = 0; other < kCellCount; ++other) {
+        if (IsPlayable(other) && (CellRow(other) - CellRow(of)) % 2 == 0 &&
+            (CellColumn(other) - CellColumn(of)) % 2 == 0) {
+          table[static_cast<std::size_t>(of)] |= CellBit(other);
+        }
+      }
     }
-  }
-  return mask;
+    return table;
+  }();
+  return masks[static_cast<std::size_t>(cell)];
 }

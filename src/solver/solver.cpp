@@ -11,10 +11,13 @@ std::optional<bool> ToAnswer(bool stopped, bool reachable) {
   return stopped ? std::nullopt : std::optional<bool>(reachable);
 }
 
-// Whether the position weighs enough for at least one of the cells to end on.
-bool HeavyEnough(Bits position, Bits cells) {
+// Whether some cell of `cells` may still take the last marble: its parity class keeps a marble
+// and the position weighs enough under its pagoda. Asked of each cell on its own, which rules out
+// more than asking the two of the cells together.
+bool MayEndOnOneOf(Bits position, Bits cells) {
   for (Bits rest = cells; rest; rest &= rest - 1) {
-    if (PagodaWeight(position, std::countr_zero(rest)) >= kPagodaGoal) {
+    const int cell = std::countr_zero(rest);
+    if ((position & ParityClassOf(cell)) && PagodaWeight(position, cell) >= kPagodaGoal) {
       return true;
     }
   }
@@ -45,27 +48,25 @@ Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>
       PositionClass(position) != PositionClass(targets & (~targets + 1))) {
     return Reach::No;
   }
-  Bits mustKeep = 0;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (targets & CellBit(cell)) {
-      mustKeep |= ParityClassOf(cell);
-    }
-  }
-  return Search(position, goal, Ends{targets, mustKeep}, stop);
+  return Search(position, goal, targets, stop);
 }
 
-Solver::Reach Solver::Search(Bits position, Goal goal, const Ends& ends,
-                             const std::atomic<bool>& stop) {
+Solver::Reach Solver::Search(Bits position, Goal goal, Bits ends, const std::atomic<bool>& stop) {
   if (std::has_single_bit(position)) {
     return goal == kOneMarble || position == kCentreBit ? Reach::Yes : Reach::No;
   }
-  if (!(position & ends.mustKeep) || !HeavyEnough(position, ends.cells)) {
+  if (!MayEndOnOneOf(position, ends)) {
     return Reach::No;
   }
   if ((++nodes_ & 1023) == 0 && stop.load(std::memory_order_relaxed)) {
     return Reach::Stopped;
   }
   const Bits canonical = Canonical(position);
+  if (std::popcount(position) == endgame_.marbles()) {
+    // Of the centre's class, one marble anywhere is the centre (see CanReach).
+    const std::optional<bool> known = endgame_.CanEndWithOneMarble(canonical, stop);
+    return !known ? Reach::Stopped : *known ? Reach::Yes : Reach::No;
+  }
   if (const auto known = known_.Find(canonical, goal)) {
     return *known ? Reach::Yes : Reach::No;
   }

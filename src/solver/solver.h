@@ -11,6 +11,7 @@
 #include <span>
 
 #include "rules/jump.h"
+#include "solver/endgame_table.h"
 #include "solver/known_results.h"
 
 enum class Aim { Centre, OneMarble, None };
@@ -28,6 +29,9 @@ struct Hint {
 
 class Solver {
  public:
+  // Searches stop at positions of `endgameMarbles` marbles, answered by the endgame table.
+  explicit Solver(int endgameMarbles = EndgameTable::kDefaultMarbles) : endgame_(endgameMarbles) {}
+
   // The hint for the current position; the moves in force, oldest first, lead to it from the
   // line's start. Nothing when the stop flag was raised during the search.
   std::optional<Hint> Advise(const Position& current, std::span<const Move> movesInForce,
@@ -40,23 +44,20 @@ class Solver {
 
   // Positions the searches have visited since this solver was made (for the benchmark).
   std::uint64_t nodes() const { return nodes_; }
-  std::size_t MemoryBytes() const { return known_.MemoryBytes(); }
+  std::size_t MemoryBytes() const { return known_.MemoryBytes() + endgame_.MemoryBytes(); }
 
  private:
   enum class Reach { No, Yes, Stopped };
   enum Goal { kCentre = 0, kOneMarble = 1 };
 
-  // The cells a last marble may end on, and the cells that must keep a marble for that.
-  struct Ends {
-    Bits cells;
-    Bits mustKeep;
-  };
   Reach CanReach(Bits position, Goal goal, const std::atomic<bool>& stop);
-  Reach Search(Bits position, Goal goal, const Ends& ends, const std::atomic<bool>& stop);
+  // `ends`: the cells a last marble may stand on.
+  Reach Search(Bits position, Goal goal, Bits ends, const std::atomic<bool>& stop);
   // The first jump after which the goal can still be reached; false when stopped.
   bool FindKeepingMove(Bits position, Goal goal, std::optional<Move>& move,
                        const std::atomic<bool>& stop);
 
   KnownResults known_;
+  EndgameTable endgame_;
   std::uint64_t nodes_ = 0;
 };

@@ -77,8 +77,9 @@ struct Expected {
 class SolverTest : public ::testing::Test {
  protected:
   // One solver for every case, as one serves every hint of a game: what it keeps from one search
-  // must not spoil another.
-  Solver solver;
+  // must not spoil another. Its endgame table is small, to be cheap, and small enough that most
+  // of these positions reach it.
+  Solver solver{6};
   Expected expected;
   int aims[3] = {0, 0, 0};
 

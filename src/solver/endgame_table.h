@@ -1,0 +1,44 @@
+// The positions of a fixed number of marbles, up to symmetry, that can still end with one marble
+// somewhere: found by playing backwards from the single marbles (a jump backwards on a position is
+// a jump forwards on its complement). A search that comes down to that many marbles asks here and
+// stops, with an exact answer.
+//
+// No jump changes a position's class, and a symmetry maps the classes onto each other in three
+// families: the centre's class, and two of four classes each. Each family has a table of its own,
+// built at the first question about it (never before), from the single marbles of its classes.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "solver/board_bits.h"
+
+class EndgameTable {
+ public:
+  // 11 marbles: 89,927 positions for the centre's family, 679,887 and 593,085 for the others
+  // (10.9 MB for all three); the largest takes about a second to build.
+  static constexpr int kDefaultMarbles = 11;
+
+  explicit EndgameTable(int marbles = kDefaultMarbles) : marbles_(marbles) {}
+
+  int marbles() const { return marbles_; }
+  // Whether a position of marbles() marbles, given as its least image (Canonical), can end with
+  // one marble; nothing when stopped while building its family's table.
+  std::optional<bool> CanEndWithOneMarble(Bits canonical, const std::atomic<bool>& stop);
+  std::size_t MemoryBytes() const;
+
+  // Which family (0..2) a class belongs to, or -1 for a class no single marble has.
+  static int FamilyOf(int positionClass);
+  // The least images of the positions of `marbles` marbles of a family that can end with one
+  // marble, sorted; nothing when stopped.
+  static std::optional<std::vector<Bits>> Build(int family, int marbles,
+                                                const std::atomic<bool>& stop);
+
+ private:
+  static constexpr int kFamilies = 3;
+  int marbles_;
+  std::array<std::vector<Bits>, kFamilies> positions_;
+};
