@@ -18,9 +18,9 @@
 
 class EndgameTable {
  public:
-  // 11 marbles: 89,927 positions for the centre's family, 679,887 and 593,085 for the others
-  // (10.9 MB for all three); the largest takes about a second to build.
-  static constexpr int kDefaultMarbles = 11;
+  // 12 marbles: 229,614 positions for the centre's family, 1,718,599 and 1,523,148 for the others
+  // (27.8 MB for all three); the largest takes one to two seconds to build.
+  static constexpr int kDefaultMarbles = 12;
 
   explicit EndgameTable(int marbles = kDefaultMarbles) : marbles_(marbles) {}
 

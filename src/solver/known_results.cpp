@@ -1,52 +1,63 @@
 #include "solver/known_results.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <new>
 
 namespace {
 
 constexpr Bits kAnswerBit = Bits{1} << 62;
 constexpr Bits kKeyBits = kAnswerBit - 1;
+constexpr Bits kCellBits = (Bits{1} << kCellCount) - 1;
+constexpr std::align_val_t kLine{64};
 
 }  // namespace
+
+void KnownResults::Free::operator()(Bits* slots) const {
+  ::operator delete[](slots, kLine);
+}
 
 Bits KnownResults::Key(Bits canonical, int goal) {
   // Cells take bits 0..48; the goal sits above them, and bit 61 keeps every key non-zero.
   return canonical | static_cast<Bits>(goal) << 56 | Bits{1} << 61;
 }
 
-std::size_t KnownResults::Slot(Bits key) {
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 42) & (kSlots - 1);
+Bits* KnownResults::Bucket(Bits* slots, Bits key) {
+  const auto bucket =
+      static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (kSlots / kBucketSlots - 1);
+  return slots + bucket * kBucketSlots;
 }
 
 std::optional<bool> KnownResults::Find(Bits canonical, int goal) const {
-  if (slots_.empty()) {
+  if (!slots_) {
     return std::nullopt;
   }
   const Bits key = Key(canonical, goal);
-  for (std::size_t slot = Slot(key);; slot = (slot + 1) & (kSlots - 1)) {
-    const Bits entry = slots_[slot];
-    if (entry == 0) {
-      return std::nullopt;
-    }
-    if ((entry & kKeyBits) == key) {
-      return (entry & kAnswerBit) != 0;
+  const Bits* bucket = Bucket(slots_.get(), key);
+  for (std::size_t n = 0; n < kBucketSlots; ++n) {
+    if ((bucket[n] & kKeyBits) == key) {
+      return (bucket[n] & kAnswerBit) != 0;
     }
   }
+  return std::nullopt;
 }
 
 void KnownResults::Store(Bits canonical, int goal, bool reachable) {
-  if (slots_.empty()) {
-    slots_.assign(kSlots, 0);
-  }
-  if (used_ >= kSlots / 4 * 3) {
-    std::fill(slots_.begin(), slots_.end(), Bits{0});
-    used_ = 0;
+  if (!slots_) {
+    slots_.reset(static_cast<Bits*>(::operator new[](kSlots * sizeof(Bits), kLine)));
+    std::memset(slots_.get(), 0, kSlots * sizeof(Bits));
   }
   const Bits key = Key(canonical, goal);
-  std::size_t slot = Slot(key);
-  while (slots_[slot] != 0 && (slots_[slot] & kKeyBits) != key) {
-    slot = (slot + 1) & (kSlots - 1);
+  Bits* bucket = Bucket(slots_.get(), key);
+  // An empty slot counts as no marbles, so it goes first.
+  Bits* target = std::min_element(bucket, bucket + kBucketSlots, [](Bits a, Bits b) {
+    return std::popcount(a & kCellBits) < std::popcount(b & kCellBits);
+  });
+  for (std::size_t n = 0; n < kBucketSlots; ++n) {
+    if ((bucket[n] & kKeyBits) == key) {
+      target = bucket + n;
+    }
   }
-  used_ += slots_[slot] == 0 ? 1 : 0;
-  slots_[slot] = key | (reachable ? kAnswerBit : 0);
+  *target = key | (reachable ? kAnswerBit : 0);
 }

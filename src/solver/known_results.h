@@ -1,11 +1,13 @@
 // What the search has already found, kept between hints: for a position up to symmetry and a goal,
-// whether the goal can be reached. A fixed table of 2^22 words (32 MB), taken only at the first
-// search; when three quarters are used it is emptied and fills again, so it never grows.
+// whether the goal can be reached. A fixed table of 2^21 words (16 MB), taken only at the first
+// search, in buckets of eight words that each fill one cache line. When a position's bucket is
+// full, the entry of fewest marbles gives way: it stands for the smallest search to redo. So the
+// table never grows, and forgets only what is cheap to find again.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "solver/board_bits.h"
 
@@ -13,14 +15,18 @@ class KnownResults {
  public:
   std::optional<bool> Find(Bits canonical, int goal) const;
   void Store(Bits canonical, int goal, bool reachable);
-  std::size_t MemoryBytes() const { return slots_.capacity() * sizeof(Bits); }
+  std::size_t MemoryBytes() const { return slots_ ? kSlots * sizeof(Bits) : 0; }
 
  private:
-  static constexpr std::size_t kSlots = std::size_t{1} << 22;
+  static constexpr std::size_t kSlots = std::size_t{1} << 21;
+  static constexpr std::size_t kBucketSlots = 8;
   static Bits Key(Bits canonical, int goal);
-  static std::size_t Slot(Bits key);
+  static Bits* Bucket(Bits* slots, Bits key);
 
-  // Each slot: the key in the low 62 bits, bit 62 the answer, 0 for an empty slot.
-  std::vector<Bits> slots_;
-  std::size_t used_ = 0;
+  struct Free {
+    void operator()(Bits* slots) const;
+  };
+  // Each slot: the key in the low 62 bits, bit 62 the answer, 0 for an empty slot. Aligned to the
+  // cache line, so a bucket is one line.
+  std::unique_ptr<Bits[], Free> slots_;
 };

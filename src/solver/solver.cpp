@@ -24,6 +24,46 @@ bool MayEndOnOneOf(Bits position, Bits cells) {
   return false;
 }
 
+// The marbles with no other marble beside them in a row or column: none of them can move, and
+// each waits for another to come beside it.
+int LoneMarbles(Bits position) {
+  static constexpr Bits kLeftColumn = [] {
+    Bits column = 0;
+    for (int row = 0; row < kGridSize; ++row) {
+      column |= CellBit(CellAt(row, 0));
+    }
+    return column;
+  }();
+  static constexpr Bits kRightColumn = kLeftColumn << (kGridSize - 1);
+  const Bits beside = (position & ~kRightColumn) << 1 | (position & ~kLeftColumn) >> 1 |
+                      position << kGridSize | position >> kGridSize;
+  return std::popcount(position & ~beside);
+}
+
+// The positions one jump after a position, those with fewer lone marbles first: they are the
+// likelier to end with one marble, so a search that can succeed does so sooner.
+struct NextPositions {
+  explicit NextPositions(Bits position) {
+    int lone[kJumpCount];
+    for (const Jump& jump : Jumps()) {
+      if (!CanJump(position, jump)) {
+        continue;
+      }
+      const Bits next = AfterJump(position, jump);
+      const int nextLone = LoneMarbles(next);
+      int at = count++;
+      for (; at > 0 && lone[at - 1] > nextLone; --at) {
+        positions[at] = positions[at - 1];
+        lone[at] = lone[at - 1];
+      }
+      positions[at] = next;
+      lone[at] = nextLone;
+    }
+  }
+  Bits positions[kJumpCount];
+  int count = 0;
+};
+
 }  // namespace
 
 Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>& stop) {
@@ -70,11 +110,9 @@ Solver::Reach Solver::Search(Bits position, Goal goal, Bits ends, const std::ato
   if (const auto known = known_.Find(canonical, goal)) {
     return *known ? Reach::Yes : Reach::No;
   }
-  for (const Jump& jump : Jumps()) {
-    if (!CanJump(position, jump)) {
-      continue;
-    }
-    const Reach reach = Search(AfterJump(position, jump), goal, ends, stop);
+  const NextPositions next(position);
+  for (int n = 0; n < next.count; ++n) {
+    const Reach reach = Search(next.positions[n], goal, ends, stop);
     if (reach == Reach::Stopped) {
       return reach;
     }
