@@ -1,6 +1,8 @@
 // Times the hint over positions reachable from the start (random lines of play, seeded) and over
 // random composed positions, and reports the memory the hints took. One solver serves every
-// position, as one serves every hint of a game; the first positions pay for an empty table.
+// position, as one serves every hint of a game; the first positions pay for an empty table of
+// known results, and the first search to come down to the endgame table's number of marbles in
+// each of its three families pays for building that family's part (the slowest hints).
 //
 //   solver_bench [--seed N] [--reachable N] [--custom N]
 #include <algorithm>
@@ -173,10 +175,11 @@ int main(int argc, char** argv) {
     }
   }
   std::printf(
-      "\nmemory: RSS %.1f MB before the first hint, %.1f MB after all (+%.1f MB); "
-      "positions searched %llu\n",
+      "\nmemory: RSS %.1f MB before the first hint, %.1f MB after all (+%.1f MB), of which the "
+      "solver's tables %.1f MB; positions searched %llu\n",
       static_cast<double>(rssBefore) / 1024, static_cast<double>(RssKb()) / 1024,
       static_cast<double>(RssKb() - rssBefore) / 1024,
+      static_cast<double>(solver.MemoryBytes()) / (1024 * 1024),
       static_cast<unsigned long long>(solver.nodes()));
   return 0;
 }

@@ -43,49 +43,84 @@ std::array<Jump, kJumpCount> MakeJumps() {
   return jumps;
 }
 
-// Cell (row, column) under symmetry s: bit 0 transposes, bit 1 mirrors the rows, bit 2 the
-// columns.
-int TransformedCell(int cell, int s) {
-  int row = CellRow(cell);
-  int column = CellColumn(cell);
-  if (s & 1) {
-    std::swap(row, column);
-  }
-  if (s & 2) {
-    row = kGridSize - 1 - row;
-  }
-  if (s & 4) {
-    column = kGridSize - 1 - column;
-  }
-  return CellAt(row, column);
-}
-
-constexpr int kSymmetries = 8;
-
-// For each symmetry and row, the image of every pattern of that row's seven cells.
-struct RowImages {
-  std::array<std::array<std::array<Bits, 128>, kGridSize>, kSymmetries> bits{};
-  RowImages() {
-    for (int s = 0; s < kSymmetries; ++s) {
-      for (int row = 0; row < kGridSize; ++row) {
-        for (int pattern = 0; pattern < 128; ++pattern) {
-          Bits image = 0;
-          for (int column = 0; column < kGridSize; ++column) {
-            if (pattern & (1 << column)) {
-              image |= CellBit(TransformedCell(CellAt(row, column), s));
-            }
-          }
-          bits[static_cast<std::size_t>(s)][static_cast<std::size_t>(row)]
-              [static_cast<std::size_t>(pattern)] = image;
-        }
-      }
+// The symmetries by moving whole groups of cells at once: a row of the grid is seven bits, a
+// column every seventh bit, and a cell at (row, column) moves 6 * (column - row) bits when the
+// grid is transposed.
+template <typename Select>
+constexpr Bits CellsWhere(Select select) {
+  Bits cells = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (select(CellRow(cell), CellColumn(cell))) {
+      cells |= CellBit(cell);
     }
   }
-};
+  return cells;
+}
 
-const RowImages& Images() {
-  static const RowImages images;
-  return images;
+// Each row's cells, each column's, and each diagonal's (column - row + 6).
+constexpr auto kRows = [] {
+  std::array<Bits, kGridSize> rows{};
+  for (int row = 0; row < kGridSize; ++row) {
+    rows[static_cast<std::size_t>(row)] = CellsWhere([row](int r, int) { return r == row; });
+  }
+  return rows;
+}();
+constexpr auto kColumns = [] {
+  std::array<Bits, kGridSize> columns{};
+  for (int column = 0; column < kGridSize; ++column) {
+    columns[static_cast<std::size_t>(column)] =
+        CellsWhere([column](int, int c) { return c == column; });
+  }
+  return columns;
+}();
+constexpr auto kDiagonals = [] {
+  std::array<Bits, 2 * kGridSize - 1> diagonals{};
+  for (int offset = 1 - kGridSize; offset < kGridSize; ++offset) {
+    diagonals[static_cast<std::size_t>(offset + kGridSize - 1)] =
+        CellsWhere([offset](int r, int c) { return c - r == offset; });
+  }
+  return diagonals;
+}();
+
+constexpr Bits Row(int row) {
+  return kRows[static_cast<std::size_t>(row)];
+}
+constexpr Bits Column(int column) {
+  return kColumns[static_cast<std::size_t>(column)];
+}
+constexpr Bits Diagonal(int offset) {
+  return kDiagonals[static_cast<std::size_t>(offset + kGridSize - 1)];
+}
+
+// Rows r and 6 - r swap places.
+constexpr Bits MirrorRows(Bits position) {
+  Bits image = position & Row(3);
+  for (int row = 0; row < 3; ++row) {
+    const int shift = (kGridSize - 1 - 2 * row) * kGridSize;
+    image |= (position & Row(row)) << shift | (position & Row(kGridSize - 1 - row)) >> shift;
+  }
+  return image;
+}
+
+// Columns c and 6 - c swap places.
+constexpr Bits MirrorColumns(Bits position) {
+  Bits image = position & Column(3);
+  for (int column = 0; column < 3; ++column) {
+    const int shift = kGridSize - 1 - 2 * column;
+    image |=
+        (position & Column(column)) << shift | (position & Column(kGridSize - 1 - column)) >> shift;
+  }
+  return image;
+}
+
+// (row, column) goes to (column, row).
+constexpr Bits Transpose(Bits position) {
+  Bits image = position & Diagonal(0);
+  for (int offset = 1; offset < kGridSize; ++offset) {
+    const int shift = (kGridSize - 1) * offset;
+    image |= (position & Diagonal(offset)) << shift | (position & Diagonal(-offset)) >> shift;
+  }
+  return image;
 }
 
 Bits ColourMask(int colouring, int colour) {
@@ -129,18 +164,16 @@ const std::array<Jump, kJumpCount>& Jumps() {
 }
 
 Bits Transformed(Bits position, int s) {
-  const auto& rows = Images().bits[static_cast<std::size_t>(s)];
-  Bits image = 0;
-  for (std::size_t row = 0; row < kGridSize; ++row) {
-    image |= rows[row][(position >> (row * kGridSize)) & 127];
-  }
-  return image;
+  Bits image = s & 1 ? Transpose(position) : position;
+  image = s & 2 ? MirrorRows(image) : image;
+  return s & 4 ? MirrorColumns(image) : image;
 }
 
 Bits Canonical(Bits position) {
   Bits least = position;
-  for (int s = 1; s < kSymmetries; ++s) {
-    least = std::min(least, Transformed(position, s));
+  for (const Bits image : {position, Transpose(position)}) {
+    const Bits rows = MirrorRows(image);
+    least = std::min({least, image, rows, MirrorColumns(image), MirrorColumns(rows)});
   }
   return least;
 }

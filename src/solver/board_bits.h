@@ -50,7 +50,8 @@ constexpr Bits AfterJump(Bits position, const Jump& jump) {
 // The least of a position's 8 images under the board's rotations and reflections: positions that
 // differ only by a symmetry share it, and so share whether they can be won.
 Bits Canonical(Bits position);
-// The image of a position under symmetry s (0..7; 0 leaves it as it is).
+// The image of a position under symmetry s (0..7; 0 leaves it as it is): bit 0 transposes the
+// grid, then bit 1 mirrors its rows, then bit 2 its columns.
 Bits Transformed(Bits position, int s);
 
 // Colour the cells by (row + column) mod 3 and by (row - column) mod 3: a jump takes one marble

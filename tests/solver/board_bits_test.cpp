@@ -82,6 +82,31 @@ TEST(BoardBitsTest, EachSymmetryMapsTheBoardAndItsJumpsOntoThemselves) {
   }
 }
 
+// Symmetry s moves each marble on its own: transposed for bit 0, then the rows mirrored for bit
+// 1, then the columns for bit 2.
+TEST(BoardBitsTest, EachSymmetryMovesEveryMarbleToItsImageCell) {
+  std::mt19937 random(4);
+  for (int n = 0; n < 50; ++n) {
+    const Bits position = ToBits(RandomPosition(random));
+    for (int s = 0; s < 8; ++s) {
+      Bits image = 0;
+      for (int cell = 0; cell < kCellCount; ++cell) {
+        if (position & CellBit(cell)) {
+          int row = CellRow(cell);
+          int column = CellColumn(cell);
+          if (s & 1) {
+            std::swap(row, column);
+          }
+          row = s & 2 ? kGridSize - 1 - row : row;
+          column = s & 4 ? kGridSize - 1 - column : column;
+          image |= CellBit(CellAt(row, column));
+        }
+      }
+      EXPECT_EQ(Transformed(position, s), image) << "symmetry " << s;
+    }
+  }
+}
+
 // A marble alone on a cell weighs exactly the goal there, and less anywhere else.
 TEST(BoardBitsTest, APagodaWeighsTheGoalCellMost) {
   for (int goal = 0; goal < kCellCount; ++goal) {
