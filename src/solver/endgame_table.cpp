@@ -1,6 +1,7 @@
 #include "solver/endgame_table.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -87,27 +88,55 @@ std::optional<std::vector<Bits>> EndgameTable::Build(int family, int marbles,
   return level;
 }
 
+EndgameTable::Family::Family(const std::vector<Bits>& positions)
+    : shift(64 - std::max(1, static_cast<int>(std::bit_width(positions.size())) - 3)) {
+  scrambled.reserve(positions.size());
+  for (const Bits position : positions) {
+    scrambled.push_back(position * kScramble);
+  }
+  std::sort(scrambled.begin(), scrambled.end());
+  starts.resize((std::size_t{1} << (64 - shift)) + 1);
+  std::size_t at = 0;
+  for (std::size_t bucket = 0; bucket < starts.size(); ++bucket) {
+    while (at < scrambled.size() && (scrambled[at] >> shift) < bucket) {
+      ++at;
+    }
+    starts[bucket] = static_cast<std::uint32_t>(at);
+  }
+}
+
+bool EndgameTable::Family::Holds(Bits position) const {
+  const Bits scrambledPosition = position * kScramble;
+  const std::size_t bucket = scrambledPosition >> shift;
+  const auto end = scrambled.begin() + starts[bucket + 1];
+  return std::find(scrambled.begin() + starts[bucket], end, scrambledPosition) != end;
+}
+
+std::size_t EndgameTable::Family::MemoryBytes() const {
+  return scrambled.capacity() * sizeof(Bits) + starts.capacity() * sizeof(std::uint32_t);
+}
+
 std::optional<bool> EndgameTable::CanEndWithOneMarble(Bits canonical,
                                                       const std::atomic<bool>& stop) {
   const int family = FamilyOf(PositionClass(canonical));
   if (family < 0) {
     return false;
   }
-  std::vector<Bits>& positions = positions_[static_cast<std::size_t>(family)];
-  if (positions.empty()) {
-    std::optional<std::vector<Bits>> built = Build(family, marbles_, stop);
+  std::optional<Family>& table = families_[static_cast<std::size_t>(family)];
+  if (!table) {
+    const std::optional<std::vector<Bits>> built = Build(family, marbles_, stop);
     if (!built) {
       return std::nullopt;
     }
-    positions = std::move(*built);
+    table.emplace(*built);
   }
-  return std::binary_search(positions.begin(), positions.end(), canonical);
+  return table->Holds(canonical);
 }
 
 std::size_t EndgameTable::MemoryBytes() const {
   std::size_t bytes = 0;
-  for (const std::vector<Bits>& positions : positions_) {
-    bytes += positions.capacity() * sizeof(Bits);
+  for (const std::optional<Family>& table : families_) {
+    bytes += table ? table->MemoryBytes() : 0;
   }
   return bytes;
 }

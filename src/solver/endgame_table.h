@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,7 @@
 class EndgameTable {
  public:
   // 12 marbles: 229,614 positions for the centre's family, 1,718,599 and 1,523,148 for the others
-  // (27.8 MB for all three); the largest takes one to two seconds to build.
+  // (29.3 MB for all three with their indexes); the largest takes one to two seconds to build.
   static constexpr int kDefaultMarbles = 12;
 
   explicit EndgameTable(int marbles = kDefaultMarbles) : marbles_(marbles) {}
@@ -38,7 +39,20 @@ class EndgameTable {
                                                 const std::atomic<bool>& stop);
 
  private:
+  // A family's positions, found in one or two cache lines: each multiplied by an odd number
+  // (which keeps them apart and spreads them evenly), sorted, and reached through the index of
+  // where each value of their top bits starts, about eight positions apart.
+  struct Family {
+    static constexpr Bits kScramble = 0x9E3779B97F4A7C15ULL;
+    explicit Family(const std::vector<Bits>& positions);
+    bool Holds(Bits position) const;
+    std::size_t MemoryBytes() const;
+
+    int shift;
+    std::vector<Bits> scrambled;
+    std::vector<std::uint32_t> starts;
+  };
   static constexpr int kFamilies = 3;
   int marbles_;
-  std::array<std::vector<Bits>, kFamilies> positions_;
+  std::array<std::optional<Family>, kFamilies> families_;
 };

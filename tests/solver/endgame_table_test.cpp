@@ -82,9 +82,11 @@ TEST(EndgameTableTest, HoldsOnlyCanonicalPositionsOfSevenMarblesThatCanEndWithOn
   EXPECT_GT(held, 5000u);
 }
 
-// Positions played back from a random single marble, and random ones; seven marbles.
+// Positions played back from a random single marble, and random ones; seven marbles. Both what
+// Build returns and what the table finds through its index.
 TEST(EndgameTableTest, AgreesWithThePlainSearchOnASampleOfSevenMarbles) {
   const std::vector<std::vector<Bits>> tables = Tables(7);
+  EndgameTable table(7);
   PlainSearch plain(false);
   std::mt19937 random(17);
   std::vector<int> cells = PlayableCells();
@@ -112,6 +114,8 @@ TEST(EndgameTableTest, AgreesWithThePlainSearchOnASampleOfSevenMarbles) {
     }
     const bool expected = plain.CanWin(ToPosition(position));
     ASSERT_EQ(InTables(tables, position), expected) << Drawing(ToPosition(position));
+    ASSERT_EQ(table.CanEndWithOneMarble(Canonical(position), kNeverStop), expected)
+        << Drawing(ToPosition(position));
     held += expected ? 1 : 0;
   }
   EXPECT_GE(held, 1000);
