@@ -24,8 +24,9 @@ Bits KnownResults::Key(Bits canonical, int goal) {
 }
 
 Bits* KnownResults::Bucket(Bits* slots, Bits key) {
-  const auto bucket =
-      static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (kSlots / kBucketSlots - 1);
+  // The hash's top 32 bits scaled to the number of buckets.
+  const Bits hash = (key * 0x9E3779B97F4A7C15ULL) >> 32;
+  const auto bucket = static_cast<std::size_t>((hash * (kSlots / kBucketSlots)) >> 32);
   return slots + bucket * kBucketSlots;
 }
 
