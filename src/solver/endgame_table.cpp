@@ -26,14 +26,16 @@ std::optional<std::vector<Bits>> LevelAbove(const std::vector<Bits>& level,
         above.push_back(Canonical(AfterJump(level[n], jump)));
       }
     }
-    // Each position comes from several below it: dropping the repeats as they pile up keeps the
-    // peak near twice the result.
-    if (above.size() > 2 * distinct + 4096) {
-      SortUniqueValues(above);
+    // Each position comes from several below it: dropping the repeats as they pile up, by sorting
+    // the newcomers and merging them in, keeps the peak near one and a half times the result.
+    if (above.size() > distinct + distinct / 2 + 4096 || n + 1 == level.size()) {
+      const auto newcomers = above.begin() + static_cast<std::ptrdiff_t>(distinct);
+      std::sort(newcomers, above.end());
+      std::inplace_merge(above.begin(), newcomers, above.end());
+      above.erase(std::unique(above.begin(), above.end()), above.end());
       distinct = above.size();
     }
   }
-  SortUniqueValues(above);
   above.shrink_to_fit();
   return above;
 }
