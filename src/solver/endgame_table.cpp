@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace {
 
@@ -11,11 +12,59 @@ void SortUniqueValues(std::vector<T>& values) {
   values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+// A set of positions in one block, open addressing with 0 for an empty slot (every position
+// here has a marble): few and large allocations, which the allocator gives back when done.
+class PositionSet {
+ public:
+  explicit PositionSet(std::size_t expected) : slots_(std::bit_ceil(2 * expected + 1024), 0) {}
+
+  void Insert(Bits position) {
+    if (10 * used_ > 7 * slots_.size()) {
+      Grow();
+    }
+    Bits& slot = SlotFor(position);
+    used_ += slot == 0 ? 1 : 0;
+    slot = position;
+  }
+
+  std::vector<Bits> Sorted() const {
+    std::vector<Bits> positions;
+    positions.reserve(used_);
+    std::copy_if(slots_.begin(), slots_.end(), std::back_inserter(positions),
+                 [](Bits slot) { return slot != 0; });
+    std::sort(positions.begin(), positions.end());
+    return positions;
+  }
+
+ private:
+  Bits& SlotFor(Bits position) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((position * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+    while (slots_[slot] != 0 && slots_[slot] != position) {
+      slot = (slot + 1) & mask;
+    }
+    return slots_[slot];
+  }
+
+  void Grow() {
+    std::vector<Bits> old(2 * slots_.size(), 0);
+    old.swap(slots_);
+    for (const Bits position : old) {
+      if (position != 0) {
+        SlotFor(position) = position;
+      }
+    }
+  }
+
+  std::vector<Bits> slots_;
+  std::size_t used_ = 0;
+};
+
 // The least images of the positions one jump before any of `level`'s; nothing when stopped.
 std::optional<std::vector<Bits>> LevelAbove(const std::vector<Bits>& level,
                                             const std::atomic<bool>& stop) {
-  std::vector<Bits> above;
-  std::size_t distinct = 0;
+  // A level holds two to three times as many positions as the one below.
+  PositionSet above(4 * level.size());
   for (std::size_t n = 0; n < level.size(); ++n) {
     if ((n & 4095) == 0 && stop.load(std::memory_order_relaxed)) {
       return std::nullopt;
@@ -23,21 +72,11 @@ std::optional<std::vector<Bits>> LevelAbove(const std::vector<Bits>& level,
     const Bits holes = PlayableBits() ^ level[n];
     for (const Jump& jump : Jumps()) {
       if (CanJump(holes, jump)) {
-        above.push_back(Canonical(AfterJump(level[n], jump)));
+        above.Insert(Canonical(AfterJump(level[n], jump)));
       }
     }
-    // Each position comes from several below it: dropping the repeats as they pile up, by sorting
-    // the newcomers and merging them in, keeps the peak near one and a half times the result.
-    if (above.size() > distinct + distinct / 2 + 4096 || n + 1 == level.size()) {
-      const auto newcomers = above.begin() + static_cast<std::ptrdiff_t>(distinct);
-      std::sort(newcomers, above.end());
-      std::inplace_merge(above.begin(), newcomers, above.end());
-      above.erase(std::unique(above.begin(), above.end()), above.end());
-      distinct = above.size();
-    }
   }
-  above.shrink_to_fit();
-  return above;
+  return above.Sorted();
 }
 
 }  // namespace
@@ -90,11 +129,11 @@ std::optional<std::vector<Bits>> EndgameTable::Build(int family, int marbles,
   return level;
 }
 
-EndgameTable::Family::Family(const std::vector<Bits>& positions)
-    : shift(64 - std::max(1, static_cast<int>(std::bit_width(positions.size())) - 3)) {
-  scrambled.reserve(positions.size());
-  for (const Bits position : positions) {
-    scrambled.push_back(position * kScramble);
+EndgameTable::Family::Family(std::vector<Bits> positions)
+    : shift(64 - std::max(1, static_cast<int>(std::bit_width(positions.size())) - 3)),
+      scrambled(std::move(positions)) {
+  for (Bits& position : scrambled) {
+    position *= kScramble;
   }
   std::sort(scrambled.begin(), scrambled.end());
   starts.resize((std::size_t{1} << (64 - shift)) + 1);
@@ -126,11 +165,11 @@ std::optional<bool> EndgameTable::CanEndWithOneMarble(Bits canonical,
   }
   std::optional<Family>& table = families_[static_cast<std::size_t>(family)];
   if (!table) {
-    const std::optional<std::vector<Bits>> built = Build(family, marbles_, stop);
+    std::optional<std::vector<Bits>> built = Build(family, marbles_, stop);
     if (!built) {
       return std::nullopt;
     }
-    table.emplace(*built);
+    table.emplace(std::move(*built));
   }
   return table->Holds(canonical);
 }

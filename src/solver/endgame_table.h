@@ -44,7 +44,7 @@ class EndgameTable {
   // where each value of their top bits starts, about eight positions apart.
   struct Family {
     static constexpr Bits kScramble = 0x9E3779B97F4A7C15ULL;
-    explicit Family(const std::vector<Bits>& positions);
+    explicit Family(std::vector<Bits> positions);
     bool Holds(Bits position) const;
     std::size_t MemoryBytes() const;
 

@@ -1,5 +1,5 @@
 // What the search has already found, kept between hints: for a position up to symmetry and a goal,
-// whether the goal can be reached. A fixed table of 3 * 2^20 words (24 MB), taken only at the
+// whether the goal can be reached. A fixed table of 2^21 words (16 MB), taken only at the
 // first search, in buckets of eight words that each fill one cache line. When a position's bucket
 // is full, the entry of fewest marbles gives way: it stands for the smallest search to redo. So the
 // table never grows, and forgets only what is cheap to find again.
@@ -18,7 +18,7 @@ class KnownResults {
   std::size_t MemoryBytes() const { return slots_ ? kSlots * sizeof(Bits) : 0; }
 
  private:
-  static constexpr std::size_t kSlots = std::size_t{3} << 20;
+  static constexpr std::size_t kSlots = std::size_t{1} << 21;
   static constexpr std::size_t kBucketSlots = 8;
   static Bits Key(Bits canonical, int goal);
   static Bits* Bucket(Bits* slots, Bits key);
