@@ -20,7 +20,7 @@
 class EndgameTable {
  public:
   // 12 marbles: 229,614 positions for the centre's family, 1,718,599 and 1,523,148 for the others
-  // (29.3 MB for all three with their indexes); the largest takes one to two seconds to build.
+  // (28.6 MB for all three with their indexes); the largest takes two to three seconds to build.
   static constexpr int kDefaultMarbles = 12;
 
   explicit EndgameTable(int marbles = kDefaultMarbles) : marbles_(marbles) {}
