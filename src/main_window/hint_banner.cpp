@@ -1,0 +1,112 @@
+#include "main_window/hint_banner.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int kLargestPixelSize = 13;
+constexpr int kSmallestPixelSize = 9;
+constexpr int kPadding = 2;
+
+struct PlacedLine {
+  QTextLine line;
+  QPointF at;
+};
+
+// Lays the text line by line into the strips, top to bottom; false when it does not all fit.
+bool LayOut(QTextLayout& layout, const std::vector<QRect>& strips, QPoint origin,
+            std::vector<PlacedLine>& placed) {
+  placed.clear();
+  layout.beginLayout();
+  std::size_t strip = 0;
+  qreal y = strips[0].top() + kPadding;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (;;) {
+      const QRect box = strips[strip].adjusted(kPadding, kPadding, -kPadding, -kPadding);
+      line.setLineWidth(box.width());
+      if (y + line.height() <= box.bottom() + 1) {
+        line.setPosition(QPointF(box.left() - origin.x(), y - origin.y()));
+        placed.push_back({line, line.position()});
+        y += line.height();
+        break;
+      }
+      if (++strip == strips.size()) {
+        layout.endLayout();
+        return false;
+      }
+      y = strips[strip].top() + kPadding;
+    }
+  }
+  layout.endLayout();
+  return true;
+}
+
+QRect Union(const std::vector<QRect>& strips) {
+  QRect all;
+  for (const QRect& strip : strips) {
+    all = all.united(strip);
+  }
+  return all;
+}
+
+}  // namespace
+
+HintBanner::HintBanner(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("lblHint"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+// The strips lie in the sky above row 1 and below row 7 of the board, within both shapes' arms.
+std::vector<QRect> HintBanner::Strips(WindowShape shape) {
+  if (shape == WindowShape::Cross) {
+    return {QRect(158, 43, 169, 27), QRect(158, 404, 169, 24)};
+  }
+  return {QRect(166, 44, 184, 26), QRect(150, 404, 216, 44)};
+}
+
+void HintBanner::ShowText(const QString& text, WindowShape shape) {
+  if (text == text_ && shape == shape_ && isVisible() == !text.isEmpty()) {
+    return;
+  }
+  text_ = text;
+  shape_ = shape;
+  setAccessibleName(text);
+  setGeometry(Union(Strips(shape)));
+  setVisible(!text.isEmpty());
+  raise();
+  update();
+}
+
+void HintBanner::paintEvent(QPaintEvent* /*event*/) {
+  const std::vector<QRect> strips = Strips(shape_);
+  QFont font = this->font();
+  QTextLayout layout(text_);
+  std::vector<PlacedLine> placed;
+  for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
+    font.setPixelSize(size);
+    layout.setFont(font);
+    if (LayOut(layout, strips, pos(), placed)) {
+      break;
+    }
+  }
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 240, 225));
+  for (const QRect& strip : strips) {
+    const bool used = std::any_of(placed.begin(), placed.end(), [&](const PlacedLine& line) {
+      return strip.translated(-pos()).contains(line.at.toPoint());
+    });
+    if (used) {
+      painter.drawRoundedRect(strip.translated(-pos()), 4, 4);
+    }
+  }
+  painter.setPen(QColor(20, 20, 60));
+  for (const PlacedLine& line : placed) {
+    line.line.draw(&painter, QPointF(0, 0));
+  }
+}
