@@ -60,38 +60,41 @@ HintBanner::HintBanner(QWidget* window) : QWidget(window) {
   hide();
 }
 
-// The strips lie in the sky above row 1 and below row 7 of the board, within both shapes' arms.
-std::vector<QRect> HintBanner::Strips(WindowShape shape) {
-  if (shape == WindowShape::Cross) {
-    return {QRect(158, 43, 169, 27), QRect(158, 404, 169, 24)};
-  }
-  return {QRect(166, 44, 184, 26), QRect(150, 404, 216, 44)};
+// The strips lie in the sky above the board's first row and below its last, where the circle and
+// the cross's arms both show the window.
+std::vector<QRect> HintBanner::Strips() {
+  return {QRect(158, 43, 169, 27), QRect(158, 404, 169, 24)};
 }
 
-void HintBanner::ShowText(const QString& text, WindowShape shape) {
-  if (text == text_ && shape == shape_ && isVisible() == !text.isEmpty()) {
+void HintBanner::ShowText(const QString& text) {
+  if (text == text_ && isVisible() == !text.isEmpty()) {
     return;
   }
   text_ = text;
-  shape_ = shape;
   setAccessibleName(text);
-  setGeometry(Union(Strips(shape)));
+  setGeometry(Union(Strips()));
   setVisible(!text.isEmpty());
   raise();
   update();
 }
 
 void HintBanner::paintEvent(QPaintEvent* /*event*/) {
-  const std::vector<QRect> strips = Strips(shape_);
+  const std::vector<QRect> strips = Strips();
   QFont font = this->font();
   QTextLayout layout(text_);
   std::vector<PlacedLine> placed;
-  for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
-    font.setPixelSize(size);
-    layout.setFont(font);
-    if (LayOut(layout, strips, pos(), placed)) {
-      break;
+  const auto fits = [&](const std::vector<QRect>& within) {
+    for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
+      font.setPixelSize(size);
+      layout.setFont(font);
+      if (LayOut(layout, within, pos(), placed)) {
+        return true;
+      }
     }
+    return false;
+  };
+  if (!fits({strips.back()})) {
+    fits(strips);
   }
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

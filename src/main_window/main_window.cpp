@@ -168,9 +168,9 @@ void MainWindow::Render() {
     shapeShown_ = game_.shape();
   }
   const std::optional<Hint>& hint = game_.shownHint();
-  hintBanner_->ShowText(
-      hint && !hintTextTimeUp_ ? QString::fromStdString(HintText(*hint, game_.board())) : QString(),
-      game_.shape());
+  hintBanner_->ShowText(hint && !hintTextTimeUp_
+                            ? QString::fromStdString(HintText(*hint, game_.board()))
+                            : QString());
   const bool running = game_.mode() == Mode::Demonstration && !ending_;
   if (running && !demoTimer_.isActive()) {
     demoTimer_.start();
