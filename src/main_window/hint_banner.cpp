@@ -52,6 +52,28 @@ QRect Union(const std::vector<QRect>& strips) {
   return all;
 }
 
+// The text in the largest type that fits the lowest strip alone, else all the strips; at the
+// smallest type what does not fit is left out.
+std::vector<PlacedLine> LayOutInStrips(QTextLayout& layout, QFont font, int& pixelSize) {
+  const std::vector<QRect> strips = HintBanner::Strips();
+  const QPoint origin = Union(strips).topLeft();
+  QTextOption centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  layout.setTextOption(centred);
+  std::vector<PlacedLine> placed;
+  for (const std::vector<QRect>& within : {std::vector<QRect>{strips.back()}, strips}) {
+    for (pixelSize = kLargestPixelSize; pixelSize >= kSmallestPixelSize; --pixelSize) {
+      font.setPixelSize(pixelSize);
+      layout.setFont(font);
+      if (LayOut(layout, within, origin, placed)) {
+        return placed;
+      }
+    }
+  }
+  pixelSize = 0;
+  return placed;
+}
+
 }  // namespace
 
 HintBanner::HintBanner(QWidget* window) : QWidget(window) {
@@ -78,34 +100,28 @@ void HintBanner::ShowText(const QString& text) {
   update();
 }
 
+int HintBanner::PixelSizeFor(const QString& text, const QFont& font) {
+  QTextLayout layout(text);
+  int pixelSize = 0;
+  LayOutInStrips(layout, font, pixelSize);
+  return pixelSize;
+}
+
 void HintBanner::paintEvent(QPaintEvent* /*event*/) {
-  const std::vector<QRect> strips = Strips();
-  QFont font = this->font();
   QTextLayout layout(text_);
-  std::vector<PlacedLine> placed;
-  const auto fits = [&](const std::vector<QRect>& within) {
-    for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
-      font.setPixelSize(size);
-      layout.setFont(font);
-      if (LayOut(layout, within, pos(), placed)) {
-        return true;
-      }
-    }
-    return false;
-  };
-  if (!fits({strips.back()})) {
-    fits(strips);
-  }
+  int pixelSize = 0;
+  const std::vector<PlacedLine> placed = LayOutInStrips(layout, font(), pixelSize);
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 240, 225));
-  for (const QRect& strip : strips) {
+  for (const QRect& strip : Strips()) {
+    const QRect box = strip.translated(-pos());
     const bool used = std::any_of(placed.begin(), placed.end(), [&](const PlacedLine& line) {
-      return strip.translated(-pos()).contains(line.at.toPoint());
+      return box.contains(line.at.toPoint());
     });
     if (used) {
-      painter.drawRoundedRect(strip.translated(-pos()), 4, 4);
+      painter.drawRoundedRect(box, 4, 4);
     }
   }
   painter.setPen(QColor(20, 20, 60));

@@ -19,6 +19,8 @@ class HintBanner : public QWidget {
   QString text() const { return text_; }
   // The strips the text may fill, top to bottom, in the window's pixels.
   static std::vector<QRect> Strips();
+  // The pixel size the text is drawn in with that font, 0 when it does not fit even the smallest.
+  static int PixelSizeFor(const QString& text, const QFont& font);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -180,6 +180,25 @@ class HintTest : public QObject {
     }
   }
 
+  // The longest texts still fit the strips, in type no smaller than the banner's smallest.
+  void everyTextFitsTheStrips_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("centre") << QStringLiteral("提示：第7行第5列跳到第5行第5列");
+    QTest::newRow("one marble, undos") << QStringLiteral(
+        "已无法在中心只剩一颗；提示：第7行第5列跳到第5行第5列，仍可只剩一颗（悔棋 "
+        "29 步可挽回）");
+    QTest::newRow("neither, undos") << QStringLiteral("已无法只剩一颗（悔棋 29 步可挽回）");
+  }
+  void everyTextFitsTheStrips() {
+    QFETCH(QString, text);
+    QVERIFY(HintBanner::PixelSizeFor(text, Banner()->font()) >= 9);
+    Banner()->ShowText(text);
+    if (qEnvironmentVariableIsSet("HINT_BANNER_PNG")) {
+      f().window().grab().save(qEnvironmentVariable("HINT_BANNER_PNG") + QTest::currentDataTag() +
+                               ".png");
+    }
+  }
+
   void theScreenReaderHearsTheHint() {
     QAccessibleInterface* marble = CellInterface(10);
     QCOMPARE(marble->text(QAccessible::Name), QStringLiteral("第2行第4列，弹珠"));
