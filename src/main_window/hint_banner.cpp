@@ -89,7 +89,7 @@ std::vector<QRect> HintBanner::Strips() {
 }
 
 void HintBanner::ShowText(const QString& text) {
-  if (text == text_ && isVisible() == !text.isEmpty()) {
+  if (text == text_ && isHidden() == text.isEmpty()) {
     return;
   }
   text_ = text;
