@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     if (!jumps.empty() && (roll < 2 || (!canUndo && !canRedo))) {
       // The player's drag: the marble lifts off its cell, then drops on the hole.
       const Move jump = jumps[random() % jumps.size()];
-      game.Lift(jump.from);
+      game.Lift(jump.from, LiftedBy::Drag);
       game.DropOnHole(jump.to);
       ++moves;
     } else if (canRedo && (roll == 3 || !canUndo)) {

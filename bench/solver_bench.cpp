@@ -91,11 +91,11 @@ void Report(const char* title, const Timing& timing) {
     total += ms;
   }
   std::printf(
-      "%s: %zu positions, %.1f s in all; ms per hint: median %.4f, 90%% %.4f, 99%% %.3f, "
-      "99.9%% %.3f, worst %.3f; aims: centre %d, one marble %d, none %d\n",
-      title, sorted.size(), total / 1000, Percentile(sorted, 0.5), Percentile(sorted, 0.9),
-      Percentile(sorted, 0.99), Percentile(sorted, 0.999), sorted.back(), timing.aims[0],
-      timing.aims[1], timing.aims[2]);
+      "%s: %zu positions, %.1f s in all; ms per hint: first %.3f, median %.4f, 90%% %.4f, "
+      "99%% %.3f, 99.9%% %.3f, worst %.3f; aims: centre %d, one marble %d, none %d\n",
+      title, sorted.size(), total / 1000, timing.ms.front(), Percentile(sorted, 0.5),
+      Percentile(sorted, 0.9), Percentile(sorted, 0.99), Percentile(sorted, 0.999), sorted.back(),
+      timing.aims[0], timing.aims[1], timing.aims[2]);
 }
 
 double TimeHint(Solver& solver, const Position& position, const std::vector<Move>& moves,
@@ -134,20 +134,42 @@ int main(int argc, char** argv) {
     }
   }
   std::mt19937_64 random(seed);
+  // The times' own memory is taken before the first measure, so that it is not counted as the
+  // hints'.
+  Timing fromStart;
+  Timing composed;
+  fromStart.ms.resize(static_cast<std::size_t>(reachable));
+  fromStart.ms.clear();
+  composed.ms.resize(static_cast<std::size_t>(custom));
+  composed.ms.clear();
   const long rssBefore = RssKb();
   Solver solver;
 
-  Timing fromStart;
+  Line slowestLine;
+  double slowestFromStart = 0;
   for (int n = 0; n < reachable; ++n) {
     const Line line = RandomLine(random);
-    TimeHint(solver, line.position, line.moves, fromStart);
-    if ((n + 1) % 100 == 0 && n + 1 < reachable) {
+    const double ms = TimeHint(solver, line.position, line.moves, fromStart);
+    if ((n + 1) % std::max(1, reachable / 10) == 0 && n + 1 < reachable) {
       Report("  so far", fromStart);
+    }
+    if (ms > slowestFromStart) {
+      slowestFromStart = ms;
+      slowestLine = line;
     }
   }
   Report("reachable from the start", fromStart);
+  if (reachable > 0) {
+    // Timed again, to tell a slow position from a moment the machine was busy elsewhere.
+    Timing again;
+    for (int n = 0; n < 5; ++n) {
+      TimeHint(solver, slowestLine.position, slowestLine.moves, again);
+    }
+    std::printf("the slowest of them (%d moves in), timed again: %.3f ms at most\n",
+                static_cast<int>(slowestLine.moves.size()),
+                *std::max_element(again.ms.begin(), again.ms.end()));
+  }
 
-  Timing composed;
   double slowest = 0;
   Position slowestPosition;
   for (int n = 0; n < custom; ++n) {

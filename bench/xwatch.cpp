@@ -144,6 +144,22 @@ ThreadCounters Difference(const std::map<long, ThreadCounters>& before,
 
 // ---- the X side ------------------------------------------------------------------------------
 
+// The DAMAGE extension's request code. Tracking starts on every top-level window as it is
+// created, and a window may be gone again, or be one that takes input only, by the time the
+// server reads the request: the server then refuses it, which is no fault of the measure.
+int damageRequest = 0;
+
+int IgnoreRefusedDamage(Display* display, XErrorEvent* error) {
+  if (error->request_code == damageRequest &&
+      (error->error_code == BadWindow || error->error_code == BadMatch)) {
+    return 0;
+  }
+  char text[256];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  Fail(std::string("X error: ") + text);
+  return 0;
+}
+
 class Watcher {
  public:
   explicit Watcher(Display* display) : display_(display) {
@@ -151,6 +167,10 @@ class Watcher {
     if (!XDamageQueryExtension(display_, &damageEventBase_, &errorBase)) {
       Fail("the X server has no DAMAGE extension");
     }
+    int firstEvent = 0;
+    int firstError = 0;
+    XQueryExtension(display_, "DAMAGE", &damageRequest, &firstEvent, &firstError);
+    XSetErrorHandler(IgnoreRefusedDamage);
     int major = 0;
     int minor = 0;
     int eventBase = 0;

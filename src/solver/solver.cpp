@@ -1,7 +1,10 @@
 #include "solver/solver.h"
 
 #include <bit>
+#include <functional>
 #include <vector>
+
+#include "solver/reachable_wins.h"
 
 namespace {
 
@@ -19,6 +22,45 @@ bool HeavyEnough(Bits position, Bits cells) {
     }
   }
   return false;
+}
+
+// The positions along a line that can still reach the centre are its beginning, since every
+// position a lost one leads to is lost too: the last of them is found by halving. The line's start
+// can reach the centre and its end cannot.
+int FewestUndosToCentre(const std::vector<Bits>& line,
+                        const std::function<bool(Bits)>& reachesCentre) {
+  std::size_t winnable = 0;
+  std::size_t lost = line.size() - 1;
+  while (lost - winnable > 1) {
+    const std::size_t middle = (winnable + lost) / 2;
+    (reachesCentre(line[middle]) ? winnable : lost) = middle;
+  }
+  return static_cast<int>(line.size() - 1 - winnable);
+}
+
+// Every position of a line from the start is reachable, so the table answers for each exactly;
+// a position in the table is reachable whatever line led to it.
+Hint AdviseFromTable(const ReachableWins& wins, const std::vector<Bits>& line) {
+  const Bits position = line.back();
+  Hint hint;
+  if (wins.Contains(position)) {
+    hint.aim = Aim::Centre;
+    for (const Jump& jump : Jumps()) {
+      if (CanJump(position, jump) && wins.Contains(AfterJump(position, jump))) {
+        hint.move = Move{jump.fromCell, jump.toCell};
+        break;
+      }
+    }
+    return hint;
+  }
+  // A reachable position is of the centre's class, where one marble anywhere is possible exactly
+  // when the centre is, save for a lone marble, which already is one.
+  hint.aim = std::has_single_bit(position) ? Aim::OneMarble : Aim::None;
+  if (line.size() > 1) {
+    hint.undosToCentre = FewestUndosToCentre(
+        line, [&wins](Bits earlierPosition) { return wins.Contains(earlierPosition); });
+  }
+  return hint;
 }
 
 }  // namespace
@@ -118,7 +160,20 @@ std::optional<bool> Solver::CanReachOneMarble(const Position& position,
 
 std::optional<Hint> Solver::Advise(const Position& current, std::span<const Move> movesInForce,
                                    const std::atomic<bool>& stop) {
-  const Bits position = ToBits(current);
+  // The positions of the line of play, its start first.
+  std::vector<Bits> line{ToBits(current)};
+  Position earlier = current;
+  for (auto move = movesInForce.rbegin(); move != movesInForce.rend(); ++move) {
+    TakeBack(earlier, *move);
+    line.insert(line.begin(), ToBits(earlier));
+  }
+  const ReachableWins& wins = ReachableWins::BuiltIn();
+  if (wins.size() > 0 &&
+      (line.front() == ToBits(Position::Start()) || wins.Contains(line.back()))) {
+    return AdviseFromTable(wins, line);
+  }
+
+  const Bits position = line.back();
   Hint hint;
   for (const Goal goal : {kCentre, kOneMarble}) {
     const Reach reach = CanReach(position, goal, stop);
@@ -133,35 +188,18 @@ std::optional<Hint> Solver::Advise(const Position& current, std::span<const Move
       break;
     }
   }
-  if (hint.aim == Aim::Centre) {
-    return hint;
-  }
-  // The positions along the line that can still reach the centre are its beginning, since every
-  // position a lost one leads to is lost too: the last of them is found by halving.
-  std::vector<Bits> line{ToBits(current)};
-  Position earlier = current;
-  for (auto move = movesInForce.rbegin(); move != movesInForce.rend(); ++move) {
-    TakeBack(earlier, *move);
-    line.insert(line.begin(), ToBits(earlier));
-  }
-  if (line.size() == 1) {
+  if (hint.aim == Aim::Centre || line.size() == 1) {
     return hint;
   }
   const Reach atStart = CanReach(line.front(), kCentre, stop);
   if (atStart != Reach::Yes) {
     return atStart == Reach::Stopped ? std::nullopt : std::optional<Hint>(hint);
   }
-  // line[winnable] can reach the centre, line[lost] cannot; the current position is lost.
-  std::size_t winnable = 0;
-  std::size_t lost = line.size() - 1;
-  while (lost - winnable > 1) {
-    const std::size_t middle = (winnable + lost) / 2;
-    const Reach reach = CanReach(line[middle], kCentre, stop);
-    if (reach == Reach::Stopped) {
-      return std::nullopt;
-    }
-    (reach == Reach::Yes ? winnable : lost) = middle;
-  }
-  hint.undosToCentre = static_cast<int>(line.size() - 1 - winnable);
-  return hint;
+  bool stopped = false;
+  hint.undosToCentre = FewestUndosToCentre(line, [&](Bits earlierPosition) {
+    const Reach reach = stopped ? Reach::Stopped : CanReach(earlierPosition, kCentre, stop);
+    stopped = reach == Reach::Stopped;
+    return reach == Reach::Yes;
+  });
+  return stopped ? std::nullopt : std::optional<Hint>(hint);
 }

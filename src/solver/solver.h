@@ -1,8 +1,10 @@
 // Whether a position can still be won, and how: the game's aim is one marble left on the centre;
-// failing that, one marble left anywhere. The answer is exact for every position, found by a
-// depth-first search over positions up to the board's symmetries, which the position class and
-// the parity counts cut short and whose results are kept for later hints. A search can be stopped
-// from another thread through the flag it is given.
+// failing that, one marble left anywhere. The answer is exact for every position. Along a line of
+// play from the start it comes from the built-in table of the reachable positions that can still
+// end on the centre (solver/reachable_wins.h); otherwise from a depth-first search over positions
+// up to the board's symmetries, which the position class and the parity counts cut short and
+// whose results are kept for later hints. A search can be stopped from another thread through the
+// flag it is given.
 #pragma once
 
 #include <atomic>

@@ -169,11 +169,17 @@ TEST_F(SolverTest, FollowingTheHintsFromTheStartEndsOnTheCentre) {
 
 // Lines that leave the demonstration's winning line after its 16th move with random moves: when
 // the centre is lost, the hint names the fewest undos that lead back to a position from which the
-// centre can be reached, and that many undos do.
-TEST_F(SolverTest, NamesTheFewestUndosBackToAWinnablePosition) {
+// centre can be reached, and that many undos do. The moves in force begin either at the start, so
+// that the built-in table answers, or at the 16th move, so that the search does.
+class UndoCountTest : public SolverTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UndoCountTest, NamesTheFewestUndosBackToAWinnablePosition) {
+  const bool fromStart = GetParam();
   Position lineStart = Position::Start();
+  std::vector<Move> demoMoves;
   for (int n = 0; n < 16; ++n) {
-    Apply(lineStart, kDemoScript[static_cast<std::size_t>(n)]);
+    demoMoves.push_back(kDemoScript[static_cast<std::size_t>(n)]);
+    Apply(lineStart, demoMoves.back());
   }
   std::mt19937 random(13);
   int named = 0;
@@ -190,13 +196,16 @@ TEST_F(SolverTest, NamesTheFewestUndosBackToAWinnablePosition) {
       history.Record(line.back());
       Apply(position, line.back());
     }
-    const std::optional<Hint> hint = solver.Advise(position, line, kNeverStop);
+    std::vector<Move> inForce = fromStart ? demoMoves : std::vector<Move>{};
+    inForce.insert(inForce.end(), line.begin(), line.end());
+    const std::optional<Hint> hint = solver.Advise(position, inForce, kNeverStop);
     ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(hint->aim, expected.AimOf(position)) << Drawing(position);
     if (hint->aim == Aim::Centre) {
       EXPECT_FALSE(hint->undosToCentre.has_value());
       continue;
     }
-    // The plain search, one undo at a time; the line's start can always reach the centre.
+    // The plain search, one undo at a time; the 16th move's position can reach the centre.
     std::optional<int> fewest;
     Position earlier = position;
     while (history.CanUndo() && !fewest) {
@@ -210,6 +219,8 @@ TEST_F(SolverTest, NamesTheFewestUndosBackToAWinnablePosition) {
   }
   EXPECT_GE(named, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromTheStartOrFromTheSixteenthMove, UndoCountTest, ::testing::Bool());
 
 // The lost position that the stop tests search: two marbles too many on the way to the centre.
 Position HardLostPosition() {
