@@ -7,12 +7,14 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QThread>
 
 #include "main_window/hint_banner.h"
 #include "main_window/hint_mark.h"
 #include "main_window/pictures.h"
 #include "main_window/window_shapes.h"
+#include "play/demonstration_script.h"
 #include "window_fixture.h"
 
 namespace {
@@ -270,6 +272,51 @@ class HintTest : public QObject {
     QTRY_VERIFY(Banner()->isVisible());
     QCOMPARE(Banner()->text(), QStringLiteral("已无法只剩一颗"));
     QVERIFY(!Mark()->isVisible());
+  }
+
+  // Two moves off the demonstration's winning line: the text names two undos back, and two undos
+  // (not one) bring the centre back within reach.
+  void theUndosNamedLeadBack() {
+    fixture_ = std::make_unique<WindowFixture>();
+    for (int n = 0; n < 16; ++n) {
+      f().Drag(CellMiddle(kDemoScript[n].from), CellMiddle(kDemoScript[n].to));
+    }
+    QCOMPARE(f().MovesMade(), 16);
+    const auto hintText = [this] {
+      PressH();
+      [&] { QTRY_VERIFY_WITH_TIMEOUT(Banner()->isVisible(), 60000); }();
+      return Banner()->text();
+    };
+    const auto undos = [](const QString& text) {
+      const QRegularExpressionMatch match =
+          QRegularExpression(QStringLiteral("（悔棋 (\\d+) 步可挽回）$")).match(text);
+      return match.hasMatch() ? match.captured(1).toInt() : 0;
+    };
+    // The first legal move that loses the centre, then any legal move after it.
+    for (int lost = 0; lost < 2; ++lost) {
+      bool moved = false;
+      for (CellIndex from = 0; from < kCellCount && !moved; ++from) {
+        for (const int step : {-14, -2, 2, 14}) {
+          const auto to = static_cast<CellIndex>(from + step);
+          if (moved || !CheckJump(f().game().board(), from, to)) {
+            continue;
+          }
+          f().Drag(CellMiddle(from), CellMiddle(to));
+          moved = lost == 1 || undos(hintText()) == 1;
+          if (!moved) {
+            QTest::keyClick(&f().window(), Qt::Key_Z, Qt::ControlModifier);
+          }
+        }
+      }
+      QVERIFY(moved);
+    }
+    const QString text = hintText();
+    QCOMPARE(undos(text), 2);
+    QVERIFY(text.startsWith(QStringLiteral("已无法")));
+    QTest::keyClick(&f().window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undos(hintText()), 1);
+    QTest::keyClick(&f().window(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(hintText().startsWith(QStringLiteral("提示：")));
   }
 
   // The mark stands out on the hole, the marble and the sky at every ratio the pictures come in.
