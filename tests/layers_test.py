@@ -10,11 +10,11 @@ import sys
 # Each layer and the layers it may include.
 ALLOWED = {
     "rules": set(),
-    "play": {"rules"},
+    "play": {"rules", "solver"},
     "solver": {"rules"},
     "platform": set(),
     "about": {"platform"},
-    "main_window": {"rules", "play", "platform", "about"},
+    "main_window": {"rules", "play", "solver", "platform", "about"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
 

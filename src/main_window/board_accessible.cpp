@@ -13,9 +13,11 @@
 
 #include "main_window/board_geometry.h"
 #include "main_window/client_area.h"
+#include "main_window/hint_banner.h"
 #include "main_window/main_window.h"
 #include "platform/accessible_scale.h"
 #include "play/game.h"
+#include "play/hint_text.h"
 
 namespace {
 
@@ -39,12 +41,18 @@ QRect GlobalRect(const QWidget* widget) {
   return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
+// The marble a shown hint moves says where it jumps to.
 QString CellName(const Game& game, CellIndex cell) {
   QString name = QStringLiteral("第%1行第%2列，").arg(CellRow(cell) + 1).arg(CellColumn(cell) + 1);
   if (!game.board().HasMarble(cell)) {
     return name + QStringLiteral("空位");
   }
-  return name + (game.lifted() == cell ? QStringLiteral("弹珠，已拿起") : QStringLiteral("弹珠"));
+  name += game.lifted() == cell ? QStringLiteral("弹珠，已拿起") : QStringLiteral("弹珠");
+  const std::optional<Hint>& hint = game.shownHint();
+  if (hint && hint->move && hint->move->from == cell) {
+    name += QString::fromStdString(HintTargetNote(hint->move->to));
+  }
+  return name;
 }
 
 // One playable cell: no widget of its own, its name and state read from the game.
@@ -206,6 +214,9 @@ QAccessibleInterface* BoardFactory(const QString& /*className*/, QObject* object
   }
   if (auto* window = dynamic_cast<MainWindow*>(object)) {
     return new WindowAccessible(window);
+  }
+  if (auto* banner = dynamic_cast<HintBanner*>(object)) {
+    return new QAccessibleWidget(banner, QAccessible::StatusBar);
   }
   return nullptr;
 }

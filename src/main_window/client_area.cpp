@@ -8,6 +8,7 @@
 #include "main_window/board_accessible.h"
 #include "main_window/board_geometry.h"
 #include "main_window/cursor_ring.h"
+#include "main_window/hint_mark.h"
 #include "main_window/image_widget.h"
 #include "main_window/pictures.h"
 #include "platform/native_window.h"
@@ -89,6 +90,7 @@ void ClientArea::CreateImages() {
   countLabel_->setEnabled(false);
   countLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   cursorRing_ = new CursorRing(this);
+  hintMark_ = new HintMark(this);
   Render();
 }
 
@@ -108,6 +110,9 @@ ClientArea::View ClientArea::ViewOfGame() const {
   view.cursorShown = game_.cursorShown();
   view.lifted = game_.lifted();
   view.dragging = game_.Dragging();
+  if (game_.shownHint() && game_.shownHint()->move) {
+    view.hintTarget = game_.shownHint()->move->to;
+  }
   return view;
 }
 
@@ -132,6 +137,11 @@ void ClientArea::Render() {
                     QPoint(CursorRing::kMargin, CursorRing::kMargin));
   cursorRing_->setVisible(view.cursorShown);
   cursorRing_->raise();
+  if (view.hintTarget != kNoCell) {
+    hintMark_->move(CellImagePosition(view.hintTarget));
+    hintMark_->raise();
+  }
+  hintMark_->setVisible(view.hintTarget != kNoCell);
   if (shown_ && shown_->dragging != view.dragging) {
     if (view.dragging) {
       QGuiApplication::setOverrideCursor(Pictures::For(devicePixelRatioF()).dragCursor);

@@ -12,6 +12,7 @@
 #include "rules/cell.h"
 
 class CursorRing;
+class HintMark;
 class Game;
 class ImageWidget;
 class QLabel;
@@ -48,6 +49,7 @@ class ClientArea : public QWidget {
     bool cursorShown = false;
     CellIndex lifted = kNoCell;  // its cell shows a hole and is said to be lifted
     bool dragging = false;
+    CellIndex hintTarget = kNoCell;  // the hole a shown hint's marble jumps to
     friend bool operator==(const View&, const View&) = default;
   };
   View ViewOfGame() const;
@@ -60,5 +62,6 @@ class ClientArea : public QWidget {
   std::array<ImageWidget*, kHighestCell + 1> holes_{};
   QLabel* countLabel_ = nullptr;
   CursorRing* cursorRing_ = nullptr;
+  HintMark* hintMark_ = nullptr;
   std::optional<View> shown_;
 };

@@ -13,8 +13,10 @@
 #include "main_window/board_geometry.h"
 #include "main_window/client_area.h"
 #include "main_window/game_menu_view.h"
+#include "main_window/hint_banner.h"
 #include "main_window/pictures.h"
 #include "main_window/window_shapes.h"
+#include "play/hint_text.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ const KeyBinding kKeyBindings[] = {
     {Qt::Key_Y, Qt::ControlModifier, BoardKey::Redo},
     {Qt::Key_F10, Qt::ShiftModifier, BoardKey::Menu},
     {Qt::Key_Menu, kAnyModifiers, BoardKey::Menu},
+    // Qt reports the H key as Key_H with Shift held and with Caps Lock on alike.
+    {Qt::Key_H, kAnyModifiers, BoardKey::Hint},
 };
 
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
@@ -64,9 +68,15 @@ std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
+MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform, HintSearch::Search hintSearch)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      platform_(OrDefault(std::move(platform))) {
+      platform_(OrDefault(std::move(platform))),
+      hintSearch_(
+          this,
+          [this](int request, const Hint& hint) {
+            Play(HintAnswer{request, hint});
+          },
+          std::move(hintSearch)) {
   // Before anything asks for the window's accessible interface, which is made once.
   InstallBoardAccessibility();
   setObjectName(QStringLiteral("frmMain"));
@@ -88,6 +98,11 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform)
   demoTimer_.setObjectName(QStringLiteral("timDemo"));
   demoTimer_.setInterval(kDemoIntervalMs);
   QObject::connect(&demoTimer_, &QTimer::timeout, this, &MainWindow::OnDemoTimer);
+  hintBanner_ = new HintBanner(this);
+  hintTextTimer_.setObjectName(QStringLiteral("timHint"));
+  hintTextTimer_.setSingleShot(true);
+  hintTextTimer_.setInterval(kHintTextMs);
+  QObject::connect(&hintTextTimer_, &QTimer::timeout, this, &MainWindow::OnHintTextTimer);
   Render();
 }
 
@@ -112,6 +127,16 @@ void MainWindow::Handle(const Effects& effects) {
   if (effects.moveWindowTo) {
     platform_->MoveWindow(QPoint(effects.moveWindowTo->x, effects.moveWindowTo->y));
   }
+  if (effects.stopHintSearch) {
+    hintSearch_.Cancel();
+  }
+  if (effects.askHint) {
+    hintSearch_.Start(*effects.askHint);
+  }
+  if (effects.hintArrived) {
+    hintTextTimeUp_ = false;
+    hintTextTimer_.start();
+  }
   Render();
   if (effects.demoStarted) {
     demoTimer_.start();  // a new start waits a whole interval, also when the timer was running
@@ -131,6 +156,7 @@ void MainWindow::Handle(const Effects& effects) {
     // after Exit.
     ending_ = true;
     demoTimer_.stop();
+    hintSearch_.Shut();
     platform_->EndProgram();
   }
 }
@@ -141,6 +167,10 @@ void MainWindow::Render() {
     platform_->SetWindowRgn(RegionOf(game_.shape()));
     shapeShown_ = game_.shape();
   }
+  const std::optional<Hint>& hint = game_.shownHint();
+  hintBanner_->ShowText(hint && !hintTextTimeUp_
+                            ? QString::fromStdString(HintText(*hint, game_.board()))
+                            : QString());
   const bool running = game_.mode() == Mode::Demonstration && !ending_;
   if (running && !demoTimer_.isActive()) {
     demoTimer_.start();
@@ -164,6 +194,11 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::OnDemoTimer() {
   Play(DemoTimerTick{});
+}
+
+void MainWindow::OnHintTextTimer() {
+  hintTextTimeUp_ = true;
+  Render();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

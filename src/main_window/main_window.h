@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "main_window/hint_search.h"
 #include "platform/qt_platform.h"
 #include "play/command.h"
 #include "play/effects.h"
@@ -17,15 +18,19 @@
 
 class ClientArea;
 class GameMenuView;
+class HintBanner;
 
 class MainWindow : public QWidget {
  public:
   static constexpr int kClientLeft = 3;
   static constexpr int kClientTop = 27;
   static constexpr int kDemoIntervalMs = 1000;
+  static constexpr int kHintTextMs = 5000;
 
-  // Tests pass a platform of their own; the program uses the plain Qt one.
-  explicit MainWindow(std::unique_ptr<QtPlatform> platform = nullptr);
+  // Tests pass a platform and a hint search of their own; the program uses the plain Qt one and
+  // the solver.
+  explicit MainWindow(std::unique_ptr<QtPlatform> platform = nullptr,
+                      HintSearch::Search hintSearch = HintSearch::SolverSearch());
   ~MainWindow() override;
 
   Game& game() { return game_; }
@@ -43,6 +48,12 @@ class MainWindow : public QWidget {
   // One tick of the demonstration timer timDemo; tests call it to drive the clock themselves.
   void OnDemoTimer();
   const QTimer& demoTimer() const { return demoTimer_; }
+
+  // The hint's text goes when its time is up; tests call it to drive the clock themselves.
+  void OnHintTextTimer();
+  const QTimer& hintTextTimer() const { return hintTextTimer_; }
+  HintBanner* hintBanner() const { return hintBanner_; }
+  HintSearch& hintSearch() { return hintSearch_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -62,4 +73,9 @@ class MainWindow : public QWidget {
   QTimer demoTimer_{this};
   bool ending_ = false;                    // Exit was chosen: the program is ending
   std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
+  HintBanner* hintBanner_ = nullptr;
+  QTimer hintTextTimer_{this};
+  bool hintTextTimeUp_ = false;
+  // Last, so that it is the first to go: its thread ends before anything else of the window.
+  HintSearch hintSearch_;
 };

@@ -7,7 +7,8 @@
 
 Effects Game::Handle(const Command& command) {
   PutHomeWhatAnotherInputLifted(command);
-  Effects effects = std::visit(
+  Effects effects = EndHint(command);
+  effects += std::visit(
       [this](const auto& input) -> Effects {
         using Input = std::decay_t<decltype(input)>;
         if constexpr (std::is_same_v<Input, PointerPress>) {
@@ -20,9 +21,11 @@ Effects Game::Handle(const Command& command) {
           return PressKey(*this, input);
         } else if constexpr (std::is_same_v<Input, MenuEntryId>) {
           return Choose(*this, input);
-        } else {
-          static_assert(std::is_same_v<Input, DemoTimerTick>);
+        } else if constexpr (std::is_same_v<Input, DemoTimerTick>) {
           return DemoTick();
+        } else {
+          static_assert(std::is_same_v<Input, HintAnswer>);
+          return ShowHint(input);
         }
       },
       command);
@@ -46,4 +49,21 @@ void Game::PutHomeWhatAnotherInputLifted(const Command& command) {
   if (actor != LiftedBy::Nobody && lifted_.by != LiftedBy::Nobody && lifted_.by != actor) {
     PutLiftedBack();
   }
+}
+
+// A hint shows until the next input, and a search still running is for a board that input may
+// change: both end here, for every action of the player, the demonstration's tick too. Pointer
+// moves and releases are no such action (the mouse passing over the board must not wipe the
+// hint), and the answer itself is what a search ends with.
+Effects Game::EndHint(const Command& command) {
+  if (std::holds_alternative<PointerMove>(command) ||
+      std::holds_alternative<PointerRelease>(command) ||
+      std::holds_alternative<HintAnswer>(command)) {
+    return {};
+  }
+  shownHint_.reset();
+  Effects stop;
+  stop.stopHintSearch = hintSearching_;
+  hintSearching_ = false;
+  return stop;
 }

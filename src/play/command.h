@@ -1,5 +1,6 @@
 // Every input of the play layer as one command: the mouse over the board, a key of the board, a
-// game menu entry and a tick of the demonstration's timer. Game::Handle takes them all.
+// game menu entry, a tick of the demonstration's timer and the answer to a hint request.
+// Game::Handle takes them all.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "play/effects.h"
 #include "play/menu.h"
 #include "rules/cell.h"
+#include "solver/solver.h"
 
 // Button codes and the Shift sum, as the mouse events report them.
 enum MouseButtonCode : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
@@ -36,9 +38,15 @@ struct PointerRelease {
 };
 
 // The keys of the board and the shortcuts; the window maps real keys onto them.
-enum class BoardKey { Left, Right, Up, Down, Activate, Cancel, Undo, Redo, Menu };
+enum class BoardKey { Left, Right, Up, Down, Activate, Cancel, Undo, Redo, Menu, Hint };
 
 struct DemoTimerTick {};
 
-using Command =
-    std::variant<PointerPress, PointerMove, PointerRelease, BoardKey, MenuEntryId, DemoTimerTick>;
+// The desktop's answer to the hint request with that number.
+struct HintAnswer {
+  int request = 0;
+  Hint hint;
+};
+
+using Command = std::variant<PointerPress, PointerMove, PointerRelease, BoardKey, MenuEntryId,
+                             DemoTimerTick, HintAnswer>;

@@ -4,14 +4,26 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "rules/cell.h"
+#include "rules/jump.h"
+#include "rules/position.h"
 
 // A point of the screen, in screen pixels.
 struct ScreenPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// A hint to find for the position, reached from the line's start by the moves in force. The
+// answer comes back as a command carrying the request's number.
+struct HintRequest {
+  int number = 0;
+  Position position;
+  std::vector<Move> movesInForce;
+  friend bool operator==(const HintRequest&, const HintRequest&) = default;
 };
 
 struct Effects {
@@ -22,6 +34,9 @@ struct Effects {
   bool endProgram = false;
   bool demoStarted = false;  // the demonstration's timer starts a whole interval anew
   std::optional<ScreenPoint> moveWindowTo;  // the window's new top-left corner
+  bool stopHintSearch = false;              // the search still running is no longer wanted
+  std::optional<HintRequest> askHint;       // search for a hint, off the window's thread
+  bool hintArrived = false;                 // a hint has come to show: its text starts its time
 
   Effects& operator+=(const Effects& later) {
     sounds += later.sounds;
@@ -35,6 +50,11 @@ struct Effects {
     if (later.moveWindowTo) {
       moveWindowTo = later.moveWindowTo;
     }
+    stopHintSearch = stopHintSearch || later.stopHintSearch;
+    if (later.askHint) {
+      askHint = later.askHint;
+    }
+    hintArrived = hintArrived || later.hintArrived;
     return *this;
   }
   friend bool operator==(const Effects&, const Effects&) = default;

@@ -132,3 +132,33 @@ Effects Game::Jump(CellIndex source, CellIndex target) {
   countLabelCell_ = move->Jumped();
   return MoveSound();
 }
+
+Effects Game::AskHint() {
+  PutLiftedBack();
+  ++hintRequest_;
+  hintSearching_ = true;
+  std::vector<Move> movesInForce;
+  for (int n = 1; n <= history_.MovesMade(); ++n) {
+    movesInForce.push_back(history_.At(n));
+  }
+  Effects ask;
+  ask.askHint =
+      HintRequest{.number = hintRequest_, .position = board_, .movesInForce = movesInForce};
+  return ask;
+}
+
+// Any input in between has ended the request, so only the latest, still awaited, shows.
+Effects Game::ShowHint(const HintAnswer& answer) {
+  if (!hintSearching_ || answer.request != hintRequest_) {
+    return {};
+  }
+  hintSearching_ = false;
+  shownHint_ = answer.hint;
+  if (answer.hint.move) {
+    cursor_ = answer.hint.move->from;
+    cursorShown_ = true;
+  }
+  Effects arrived;
+  arrived.hintArrived = true;
+  return arrived;
+}

@@ -1,8 +1,8 @@
 // The game as the player plays it: the position and the line of play (rules/), and around them
 // the play state: the lifted marble and the input that holds it, what the mouse holds, the mode
 // (playing, custom setup, the demonstration with its tick), where the count label stands and
-// whether it shows, the keyboard's cursor, the sound setting and the window's shape. Every input
-// reaches it as a command through Handle, which returns what the desktop must do.
+// whether it shows, the keyboard's cursor, the sound setting, the window's shape and the hint on
+// show. Every input reaches it as a command through Handle, which returns what the desktop must do.
 #pragma once
 
 #include "play/command.h"
@@ -10,6 +10,7 @@
 #include "play/pointer_input.h"
 #include "rules/history.h"
 #include "rules/position.h"
+#include "solver/solver.h"
 
 enum class Mode { Playing, CustomSetup, Demonstration };
 enum class WindowShape { Round, Cross };
@@ -90,6 +91,13 @@ class Game {
   void PutLiftedBack() { lifted_ = {}; }
   void EndDragOutside() { lifted_.buttonHeld = false; }
 
+  // A hint, asked for while playing: a marble still lifted goes home, and the desktop searches
+  // for the answer under a new request number. The answer to the latest request, if no input came
+  // since, shows until the next input: the cursor stands on the marble to move.
+  Effects AskHint();
+  const std::optional<Hint>& shownHint() const { return shownHint_; }
+  bool hintSearching() const { return hintSearching_; }
+
  private:
   struct LiftedMarble {
     CellIndex cell = kNoCell;
@@ -99,6 +107,8 @@ class Game {
 
   void SetUpNewBoard();
   void PutHomeWhatAnotherInputLifted(const Command& command);
+  Effects EndHint(const Command& command);
+  Effects ShowHint(const HintAnswer& answer);
   Effects Jump(CellIndex source, CellIndex target);
   Effects MoveSound() const { return Effects::Sounds(soundOn_ ? 1 : 0); }
 
@@ -114,4 +124,7 @@ class Game {
   WindowShape shape_ = WindowShape::Round;
   CellIndex cursor_ = kCentreCell;
   bool cursorShown_ = false;
+  std::optional<Hint> shownHint_;
+  int hintRequest_ = 0;  // the number of the latest request
+  bool hintSearching_ = false;
 };

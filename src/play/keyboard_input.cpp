@@ -42,6 +42,8 @@ Effects PressKey(Game& game, BoardKey key) {
       menu.menuAtCell = game.cursor();
       return menu;
     }
+    case BoardKey::Hint:
+      return game.mode() == Mode::Playing ? game.AskHint() : Effects{};
     default:
       break;
   }

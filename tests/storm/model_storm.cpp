@@ -22,7 +22,7 @@
 namespace {
 
 struct StormEvent {
-  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved, Key };
+  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved, Key, Answer };
   Kind kind = Kind::Move;
   PointerEvent pointer;
   // Jump: a whole left-button drag from one cell to another; "to" kNoCell releases it outside
@@ -32,11 +32,13 @@ struct StormEvent {
   MenuEntryId entry = MenuEntryId::NewGame;
   ScreenPoint window;  // WindowMoved: where someone else put the window
   BoardKey key = BoardKey::Left;
+  // Answer: to the latest request or an earlier one (0 the latest), with the jump from..to or none.
+  int requestsBack = 0;
 };
 
 std::string Describe(const StormEvent& event) {
-  static const char* const kKinds[] = {"press", "move", "release",      "menu",
-                                       "tick",  "jump", "window moved", "key"};
+  static const char* const kKinds[] = {"press", "move",         "release", "menu",  "tick",
+                                       "jump",  "window moved", "key",     "answer"};
   std::string text = kKinds[static_cast<int>(event.kind)];
   switch (event.kind) {
     case StormEvent::Kind::Jump:
@@ -48,6 +50,9 @@ std::string Describe(const StormEvent& event) {
       return text;
     case StormEvent::Kind::Key:
       return text + " " + std::to_string(static_cast<int>(event.key));
+    case StormEvent::Kind::Answer:
+      return text + " " + std::to_string(event.requestsBack) + " back, " +
+             std::to_string(event.from) + " -> " + std::to_string(event.to);
     case StormEvent::Kind::WindowMoved:
       return text + " to (" + std::to_string(event.window.x) + "," +
              std::to_string(event.window.y) + ")";
@@ -159,12 +164,21 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
     event.kind = StormEvent::Kind::Tick;
     return event;
   }
+  if (roll < 54 && game.hintSearching()) {
+    // The desktop's answer to a hint request, mostly to the latest one.
+    event.kind = StormEvent::Kind::Answer;
+    event.requestsBack = random() % 4 == 0 ? 1 : 0;
+    if (!FindLegalJump(game, random, event)) {
+      event.from = event.to = kNoCell;
+    }
+    return event;
+  }
   if (roll < 60) {
     // The keyboard: arrows and Space most, the shortcuts and Escape now and then.
     static const BoardKey kKeys[] = {BoardKey::Left,     BoardKey::Right,    BoardKey::Up,
                                      BoardKey::Down,     BoardKey::Activate, BoardKey::Activate,
                                      BoardKey::Activate, BoardKey::Cancel,   BoardKey::Undo,
-                                     BoardKey::Redo,     BoardKey::Menu};
+                                     BoardKey::Redo,     BoardKey::Menu,     BoardKey::Hint};
     event.kind = StormEvent::Kind::Key;
     event.key = kKeys[random() % std::size(kKeys)];
     return event;
@@ -188,6 +202,7 @@ struct Run {
   ScreenPoint window{252, 124};
   // The window's offset from the pointer at the last left press: a background drag keeps it.
   ScreenPoint offsetAtPress;
+  int latestRequest = 0;
 
   Effects Press(PointerEvent pointer) {
     pointer.window = window;
@@ -232,20 +247,64 @@ struct Run {
         return {};
       case StormEvent::Kind::Key:
         return game.Handle(event.key);
+      case StormEvent::Kind::Answer: {
+        Hint hint{Aim::Centre, std::nullopt, std::nullopt};
+        if (event.from != kNoCell) {
+          hint.move = Move{event.from, event.to};
+        }
+        return game.Handle(HintAnswer{latestRequest - event.requestsBack, hint});
+      }
     }
     return {};
   }
 
   // Applies the event, carries out its window move and checks every promise.
   std::string Step(const StormEvent& event) {
+    const bool searching = game.hintSearching();
+    const Mode mode = game.mode();
     const Effects effects = Apply(event);
     if (std::string broken = BrokenEffects(event, effects); !broken.empty()) {
       return broken;
+    }
+    if (std::string broken = BrokenHint(event, effects, searching, mode); !broken.empty()) {
+      return broken;
+    }
+    if (effects.askHint) {
+      latestRequest = effects.askHint->number;
     }
     if (effects.moveWindowTo) {
       window = *effects.moveWindowTo;
     }
     return watch.Broken(game, effects);
+  }
+
+  // A hint is asked for by H while playing, shows only as the answer to the latest request still
+  // awaited, on the marble it moves, and goes with the next action of any input.
+  std::string BrokenHint(const StormEvent& event, const Effects& effects, bool searching,
+                         Mode mode) const {
+    const bool hintKey = event.kind == StormEvent::Kind::Key && event.key == BoardKey::Hint;
+    if (effects.askHint.has_value() != (hintKey && mode == Mode::Playing)) {
+      return "a hint is asked for on an event other than H while playing, or H asks nothing";
+    }
+    if (effects.stopHintSearch && !searching) {
+      return "a search is stopped that was not running";
+    }
+    const bool passive = event.kind == StormEvent::Kind::Move ||
+                         event.kind == StormEvent::Kind::Release ||
+                         event.kind == StormEvent::Kind::WindowMoved ||
+                         (event.kind == StormEvent::Kind::Tick && mode != Mode::Demonstration);
+    const bool answer = event.kind == StormEvent::Kind::Answer;
+    if (!passive && !answer && game.shownHint()) {
+      return "a hint still shows after an input";
+    }
+    if (answer && game.shownHint().has_value() != (searching && event.requestsBack == 0)) {
+      return "an answer shows though late, or the awaited one does not";
+    }
+    const std::optional<Hint>& hint = game.shownHint();
+    if (hint && hint->move && (game.cursor() != hint->move->from || !game.cursorShown())) {
+      return "the cursor is not on the marble the shown hint moves";
+    }
+    return {};
   }
 
   // What the desktop is asked to do comes from the events that may ask it.

@@ -17,11 +17,12 @@
 
 class WindowFixture {
  public:
-  // The platform may come set up, for what the window reads while it is built.
-  explicit WindowFixture(
-      std::unique_ptr<TestPlatform> platform = std::make_unique<TestPlatform>()) {
+  // The platform may come set up, for what the window reads while it is built; hints may come
+  // from a search of the test's own.
+  explicit WindowFixture(std::unique_ptr<TestPlatform> platform = std::make_unique<TestPlatform>(),
+                         HintSearch::Search hintSearch = HintSearch::SolverSearch()) {
     platform_ = platform.get();
-    window_ = std::make_unique<MainWindow>(std::move(platform));
+    window_ = std::make_unique<MainWindow>(std::move(platform), std::move(hintSearch));
     window_->show();
   }
   ~WindowFixture() {
@@ -31,6 +32,8 @@ class WindowFixture {
   }
 
   MainWindow& window() const { return *window_; }
+  // Closes and destroys the window, as the program's end does.
+  void DestroyWindow() { window_.reset(); }
   Game& game() const { return window_->game(); }
   TestPlatform& platform() const { return *platform_; }
   ClientArea* client() const { return window_->clientArea(); }

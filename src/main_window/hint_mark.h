@@ -1,0 +1,14 @@
+// The mark on the hole a hint's marble jumps to: an amber dot with a dark rim in the cell's middle,
+// seen on the sky, the hole's blue ring and the globe alike, and unlike the cursor's red ring. It
+// takes no mouse input.
+#pragma once
+
+#include <QWidget>
+
+class HintMark : public QWidget {
+ public:
+  explicit HintMark(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,44 @@
+#include "play/hint_text.h"
+
+namespace {
+
+std::string Place(CellIndex cell) {
+  return "第" + std::to_string(CellRow(cell) + 1) + "行第" + std::to_string(CellColumn(cell) + 1) +
+         "列";
+}
+
+std::string MoveText(const Move& move) {
+  return Place(move.from) + "跳到" + Place(move.to);
+}
+
+// A position with one marble left has no move to give: the hint says where the game stands.
+std::string WithoutMove(const Hint& hint, const Position& board) {
+  if (board.MarbleCount() == 1 && hint.aim == Aim::Centre) {
+    return "已在中心只剩一颗";
+  }
+  if (board.MarbleCount() == 1 && hint.aim == Aim::OneMarble) {
+    return "已只剩一颗，不在中心";
+  }
+  return "已无法只剩一颗";
+}
+
+}  // namespace
+
+std::string HintText(const Hint& hint, const Position& board) {
+  std::string text;
+  if (!hint.move) {
+    text = WithoutMove(hint, board);
+  } else if (hint.aim == Aim::Centre) {
+    text = "提示：" + MoveText(*hint.move);
+  } else {
+    text = "已无法在中心只剩一颗；提示：" + MoveText(*hint.move) + "，仍可只剩一颗";
+  }
+  if (hint.aim != Aim::Centre && hint.undosToCentre) {
+    text += "（悔棋 " + std::to_string(*hint.undosToCentre) + " 步可挽回）";
+  }
+  return text;
+}
+
+std::string HintTargetNote(CellIndex target) {
+  return "，提示：跳到" + Place(target);
+}

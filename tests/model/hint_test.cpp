@@ -1,0 +1,190 @@
+// The hint key and the hint's life in the game: asked for while playing only, a lifted marble goes
+// home first, the answer to the latest request shows until the next input, a late one is dropped;
+// and the texts the hint says.
+#include "play/hint_text.h"
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace {
+
+const Hint kCentreHint{Aim::Centre, Move{10, 24}, std::nullopt};
+
+class HintTest : public PlayTest {
+ public:
+  // Presses H and returns the request the desktop is asked to search for.
+  HintRequest Ask() {
+    const Effects effects = PressKey(BoardKey::Hint);
+    EXPECT_TRUE(effects.askHint.has_value());
+    return effects.askHint.value_or(HintRequest{});
+  }
+  Effects Answer(int request, const Hint& hint) {
+    return desktop.CarryOut(game.Handle(HintAnswer{request, hint}));
+  }
+};
+
+TEST_F(HintTest, AsksForTheBoardAndTheMovesInForceAndShowsTheAnswerOnTheMarbleToMove) {
+  DragToHole(10, 24);
+  DragToHole(31, 17);
+  Undo();
+  const HintRequest request = Ask();
+  EXPECT_EQ(request.position, game.board());
+  EXPECT_EQ(request.movesInForce, (std::vector<Move>{{10, 24}}));
+  EXPECT_TRUE(game.hintSearching());
+  EXPECT_FALSE(game.shownHint().has_value());
+
+  const Hint hint{Aim::Centre, Move{22, 24}, std::nullopt};
+  EXPECT_TRUE(Answer(request.number, hint).hintArrived);
+  EXPECT_EQ(game.shownHint(), hint);
+  EXPECT_FALSE(game.hintSearching());
+  EXPECT_EQ(game.cursor(), CellIndex{22});
+  EXPECT_TRUE(game.cursorShown());
+  EXPECT_EQ(Snap(game).movesMade, 1);  // nothing moves by itself
+}
+
+TEST_F(HintTest, WorksOnlyWhilePlaying) {
+  ChooseEntry(MenuEntryId::Custom);
+  EXPECT_EQ(PressKey(BoardKey::Hint), Effects{});
+  ChooseEntry(MenuEntryId::Custom);  // setup done: playing on from the composed board
+  Ask();
+  ChooseEntry(MenuEntryId::Demo);
+  EXPECT_EQ(PressKey(BoardKey::Hint), Effects{});
+  EXPECT_FALSE(game.hintSearching());
+}
+
+// Whichever input lifted the marble, it is home before the request is made.
+TEST_F(HintTest, PutsALiftedMarbleHomeFirst) {
+  for (const LiftedBy by : {LiftedBy::Keys, LiftedBy::Drag}) {
+    game.Lift(10, by);
+    const HintRequest request = Ask();
+    EXPECT_EQ(game.lifted(), kNoCell);
+    EXPECT_EQ(request.position, Position::Start());
+  }
+}
+
+struct NextInput {
+  const char* name;
+  Command command;
+};
+
+class NextInputTest : public HintTest, public ::testing::WithParamInterface<NextInput> {};
+
+// The next action of any input ends a hint on show, and a search still running: its answer, late,
+// is dropped.
+TEST_P(NextInputTest, EndsTheHintAndTheSearch) {
+  const HintRequest shown = Ask();
+  Answer(shown.number, kCentreHint);
+  desktop.CarryOut(game.Handle(GetParam().command));
+  EXPECT_FALSE(game.shownHint().has_value());
+
+  game.StartNewGame();
+  const HintRequest running = Ask();
+  EXPECT_TRUE(desktop.CarryOut(game.Handle(GetParam().command)).stopHintSearch);
+  EXPECT_FALSE(game.hintSearching());
+  EXPECT_EQ(Answer(running.number, kCentreHint), Effects{});
+  EXPECT_FALSE(game.shownHint().has_value());
+}
+
+const PointerEvent kPressOnSky{kNoCell, true, kLeftButton, 0, false, {}, {}};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NextInputTest,
+                         ::testing::Values(NextInput{"arrow", BoardKey::Left},
+                                           NextInput{"escape", BoardKey::Cancel},
+                                           NextInput{"undo_key", BoardKey::Undo},
+                                           NextInput{"menu_key", BoardKey::Menu},
+                                           NextInput{"mouse_press", PointerPress{kPressOnSky}},
+                                           NextInput{"menu_entry", MenuEntryId::Sound},
+                                           NextInput{"demonstration_tick", DemoTimerTick{}}),
+                         CaseName{});
+
+// The mouse passing over the board is no input of the player's: the hint stays.
+TEST_F(HintTest, PointerMovesKeepTheHint) {
+  Answer(Ask().number, kCentreHint);
+  mouse.Move(On(10));
+  mouse.Move(kSky);
+  EXPECT_EQ(game.shownHint(), kCentreHint);
+}
+
+// A second H while the first search runs stops it; only the answer to the second shows.
+TEST_F(HintTest, OnlyTheLatestRequestShows) {
+  const HintRequest first = Ask();
+  const Effects again = PressKey(BoardKey::Hint);
+  ASSERT_TRUE(again.askHint.has_value());
+  EXPECT_TRUE(again.stopHintSearch);
+  EXPECT_NE(again.askHint->number, first.number);
+  EXPECT_EQ(Answer(first.number, kCentreHint), Effects{});
+  EXPECT_TRUE(game.hintSearching());
+  const Hint second{Aim::Centre, Move{22, 24}, std::nullopt};
+  Answer(again.askHint->number, second);
+  EXPECT_EQ(game.shownHint(), second);
+  EXPECT_EQ(Answer(again.askHint->number, kCentreHint), Effects{});  // once only
+  EXPECT_EQ(game.shownHint(), second);
+}
+
+Position WithMarbles(std::initializer_list<CellIndex> cells) {
+  Position position = Position::Empty();
+  for (const CellIndex cell : cells) {
+    position.Place(cell);
+  }
+  return position;
+}
+
+struct TextCase {
+  const char* name;
+  Hint hint;
+  Position board;
+  std::string text;
+};
+
+class HintTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HintTextTest, SaysTheAimAndTheMove) {
+  EXPECT_EQ(HintText(GetParam().hint, GetParam().board), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HintTextTest,
+    ::testing::Values(
+        TextCase{"centre",
+                 {Aim::Centre, Move{10, 24}, std::nullopt},
+                 Position::Start(),
+                 "提示：第2行第4列跳到第4行第4列"},
+        TextCase{"one_marble",
+                 {Aim::OneMarble, Move{21, 23}, std::nullopt},
+                 WithMarbles({21, 22, 30}),
+                 "已无法在中心只剩一颗；提示：第4行第1列跳到第4行第3列，仍可只剩一颗"},
+        TextCase{"one_marble_with_undos",
+                 {Aim::OneMarble, Move{46, 32}, 3},
+                 WithMarbles({46, 39, 30}),
+                 "已无法在中心只剩一颗；提示：第7行第5列跳到第5行第5列，仍可只剩一颗（悔棋 3 "
+                 "步可挽回）"},
+        TextCase{"neither",
+                 {Aim::None, std::nullopt, std::nullopt},
+                 WithMarbles({2, 46}),
+                 "已无法只剩一颗"},
+        TextCase{"neither_with_undos",
+                 {Aim::None, std::nullopt, 12},
+                 WithMarbles({2, 46}),
+                 "已无法只剩一颗（悔棋 12 步可挽回）"},
+        TextCase{"empty_board",
+                 {Aim::None, std::nullopt, std::nullopt},
+                 Position::Empty(),
+                 "已无法只剩一颗"},
+        TextCase{"won_on_the_centre",
+                 {Aim::Centre, std::nullopt, std::nullopt},
+                 WithMarbles({kCentreCell}),
+                 "已在中心只剩一颗"},
+        TextCase{"one_left_off_the_centre",
+                 {Aim::OneMarble, std::nullopt, 1},
+                 WithMarbles({2}),
+                 "已只剩一颗，不在中心（悔棋 1 步可挽回）"}),
+    CaseName{});
+
+TEST(HintTargetNoteTest, NamesTheHoleFromOne) {
+  EXPECT_EQ(HintTargetNote(24), "，提示：跳到第4行第4列");
+  EXPECT_EQ(HintTargetNote(2), "，提示：跳到第1行第3列");
+}
+
+}  // namespace

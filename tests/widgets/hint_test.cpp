@@ -1,0 +1,357 @@
+// The hint in the window on the offscreen platform: H starts a search off the window's thread,
+// any input cancels it, the answer shows as the cursor's ring on the marble, a mark on the target
+// hole and a text for a while, all read by a screen reader too; the window's end stops a search.
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <QAccessible>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "main_window/hint_banner.h"
+#include "main_window/hint_mark.h"
+#include "main_window/pictures.h"
+#include "main_window/window_shapes.h"
+#include "play/demonstration_script.h"
+#include "window_fixture.h"
+
+namespace {
+
+// A search the test answers: it runs until the test gives the answer or the stop flag is raised,
+// and says on which thread it ran.
+struct Searcher {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<Hint> answer;
+  std::thread::id thread;
+  int started = 0;
+  int stopped = 0;
+
+  HintSearch::Search Search() {
+    return [this](const HintRequest& /*request*/, const std::atomic<bool>& stop) {
+      std::unique_lock lock(mutex);
+      thread = std::this_thread::get_id();
+      ++started;
+      while (!stop && !answer) {
+        changed.wait_for(lock, std::chrono::milliseconds(1));
+      }
+      if (stop) {
+        ++stopped;
+        return std::optional<Hint>();
+      }
+      return answer;
+    };
+  }
+  void Answer(const Hint& hint) {
+    const std::lock_guard lock(mutex);
+    answer = hint;
+  }
+  int Started() {
+    const std::lock_guard lock(mutex);
+    return started;
+  }
+  int Stopped() {
+    const std::lock_guard lock(mutex);
+    return stopped;
+  }
+};
+
+const Hint kHint{Aim::Centre, Move{10, 24}, std::nullopt};
+
+}  // namespace
+
+class HintTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Searcher> searcher_;
+  std::unique_ptr<WindowFixture> fixture_;
+  WindowFixture& f() { return *fixture_; }
+  QWidget* Ring() { return f().client()->findChild<QWidget*>("cursorRing"); }
+  QWidget* Mark() { return f().client()->findChild<QWidget*>("hintMark"); }
+  HintBanner* Banner() { return f().window().hintBanner(); }
+  void PressH(Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&f().window(), Qt::Key_H, modifiers);
+  }
+  QAccessibleInterface* CellInterface(CellIndex cell) {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f().client());
+    for (int index = 0; index < board->childCount(); ++index) {
+      const QString place =
+          QStringLiteral("第%1行第%2列，").arg(CellRow(cell) + 1).arg(CellColumn(cell) + 1);
+      if (board->child(index)->text(QAccessible::Name).startsWith(place)) {
+        return board->child(index);
+      }
+    }
+    return nullptr;
+  }
+  // H, and the test's answer shown.
+  void ShowHint(const Hint& hint) {
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 1);
+    searcher_->Answer(hint);
+    QTRY_VERIFY(f().game().shownHint().has_value());
+  }
+
+ private slots:
+  void init() {
+    searcher_ = std::make_unique<Searcher>();
+    fixture_ =
+        std::make_unique<WindowFixture>(std::make_unique<TestPlatform>(), searcher_->Search());
+    f().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f().window()));
+  }
+  void cleanup() {
+    fixture_.reset();
+    searcher_.reset();
+  }
+
+  // Nothing runs before the first H; then the search runs on another thread, and the window
+  // shows nothing until the answer comes.
+  void theSearchRunsOffTheWindowsThread() {
+    QVERIFY(!f().window().hintSearch().Started());
+    PressH();
+    QVERIFY(f().window().hintSearch().Started());
+    QTRY_COMPARE(searcher_->Started(), 1);
+    QVERIFY(searcher_->thread != std::this_thread::get_id());
+    QVERIFY(!Mark()->isVisible());
+    QVERIFY(!Banner()->isVisible());
+    searcher_->Answer(kHint);
+    QTRY_VERIFY(Banner()->isVisible());
+  }
+
+  // Shift and Caps Lock: the H key all the same.
+  void hWithShiftOrCapsLock_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("h") << int(Qt::NoModifier) << QStringLiteral("h");
+    QTest::newRow("Shift+H") << int(Qt::ShiftModifier) << QStringLiteral("H");
+    QTest::newRow("Caps Lock, H") << int(Qt::NoModifier) << QStringLiteral("H");
+  }
+  void hWithShiftOrCapsLock() {
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_H, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(&f().window(), &press);
+    QTRY_COMPARE(searcher_->Started(), 1);
+  }
+
+  void theAnswerShowsTheRingTheMarkAndTheText() {
+    ShowHint(kHint);
+    QVERIFY(Ring()->isVisible());
+    QCOMPARE(Ring()->geometry().center(), QRect(CellImagePosition(10), QSize(32, 32)).center());
+    QVERIFY(Mark()->isVisible());
+    QCOMPARE(Mark()->geometry(), QRect(CellImagePosition(24), QSize(32, 32)));
+    QVERIFY(Banner()->isVisible());
+    QCOMPARE(Banner()->text(), QStringLiteral("提示：第2行第4列跳到第4行第4列"));
+    QCOMPARE(f().MovesMade(), 0);  // nothing moves by itself
+
+    QTest::keyClick(&f().window(), Qt::Key_Up);  // the next input
+    QVERIFY(!Mark()->isVisible());
+    QVERIFY(!Banner()->isVisible());
+    QCOMPARE(f().game().cursor(), CellIndex{3});
+  }
+
+  // The text goes after its time, the ring and the mark stay until the next input.
+  void theTextGoesAfterItsTime() {
+    ShowHint(kHint);
+    const QTimer& timer = f().window().hintTextTimer();
+    QVERIFY(timer.isActive());
+    QVERIFY(timer.isSingleShot());
+    QCOMPARE(timer.interval(), 5000);
+    f().window().OnHintTextTimer();
+    QVERIFY(!Banner()->isVisible());
+    QVERIFY(Mark()->isVisible());
+    QVERIFY(Ring()->isVisible());
+  }
+
+  // The mark and the text cover no cell, and the text lies inside both window shapes.
+  void theTextAndTheMarkCoverNoCell() {
+    for (const WindowRegion& shape : {RoundRegion(), CrossRegion()}) {
+      const QRegion region = ToQRegion(shape);
+      for (const QRect& strip : HintBanner::Strips()) {
+        QVERIFY(region.intersected(strip) == QRegion(strip));
+        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+          const QRect image(f().client()->mapTo(&f().window(), CellImagePosition(cell)),
+                            QSize(32, 32));
+          QVERIFY2(!IsPlayable(cell) || !strip.intersects(image),
+                   qPrintable(QString::number(cell)));
+        }
+      }
+    }
+  }
+
+  // The longest texts still fit the strips, in type no smaller than the banner's smallest.
+  void everyTextFitsTheStrips_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("centre") << QStringLiteral("提示：第7行第5列跳到第5行第5列");
+    QTest::newRow("one marble, undos") << QStringLiteral(
+        "已无法在中心只剩一颗；提示：第7行第5列跳到第5行第5列，仍可只剩一颗（悔棋 "
+        "29 步可挽回）");
+    QTest::newRow("neither, undos") << QStringLiteral("已无法只剩一颗（悔棋 29 步可挽回）");
+  }
+  void everyTextFitsTheStrips() {
+    QFETCH(QString, text);
+    QVERIFY(HintBanner::PixelSizeFor(text, Banner()->font()) >= 9);
+    Banner()->ShowText(text);
+    if (qEnvironmentVariableIsSet("HINT_BANNER_PNG")) {
+      f().window().grab().save(qEnvironmentVariable("HINT_BANNER_PNG") + QTest::currentDataTag() +
+                               ".png");
+    }
+  }
+
+  void theScreenReaderHearsTheHint() {
+    QAccessibleInterface* marble = CellInterface(10);
+    QCOMPARE(marble->text(QAccessible::Name), QStringLiteral("第2行第4列，弹珠"));
+    ShowHint(kHint);
+    QCOMPARE(marble->text(QAccessible::Name),
+             QStringLiteral("第2行第4列，弹珠，提示：跳到第4行第4列"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f().client())->focusChild(), marble);
+    QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(Banner());
+    QCOMPARE(banner->role(), QAccessible::StatusBar);
+    QCOMPARE(banner->text(QAccessible::Name), QStringLiteral("提示：第2行第4列跳到第4行第4列"));
+    QVERIFY(!banner->state().invisible);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f().window());
+    QVERIFY(window->indexOfChild(banner) >= 0);
+    f().Click(Qt::LeftButton, kBackground);
+    QCOMPARE(marble->text(QAccessible::Name), QStringLiteral("第2行第4列，弹珠"));
+    QVERIFY(banner->state().invisible);
+  }
+
+  // Any input while the search runs stops it; an answer it might still give shows nothing.
+  void inputWhileSearchingCancels_data() {
+    QTest::addColumn<int>("input");
+    QTest::newRow("arrow key") << 0;
+    QTest::newRow("mouse click") << 1;
+    QTest::newRow("menu entry") << 2;
+  }
+  void inputWhileSearchingCancels() {
+    QFETCH(int, input);
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 1);
+    if (input == 0) {
+      QTest::keyClick(&f().window(), Qt::Key_Left);
+    } else if (input == 1) {
+      f().Click(Qt::LeftButton, kBackground);
+    } else {
+      QVERIFY(f().Choose("mnuSound"));
+    }
+    QTRY_COMPARE(searcher_->Stopped(), 1);
+    QTRY_VERIFY(!f().window().hintSearch().Busy());
+    searcher_->Answer(kHint);
+    QTest::qWait(50);
+    QVERIFY(!f().game().shownHint().has_value());
+    QVERIFY(!Banner()->isVisible());
+  }
+
+  // Exit and the window's end stop a search under way and end its thread.
+  void theEndStopsASearch() {
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 1);
+    QVERIFY(f().Choose("mnuExit"));
+    QCOMPARE(searcher_->Stopped(), 1);
+    QVERIFY(!f().window().hintSearch().Started());
+
+    fixture_ =
+        std::make_unique<WindowFixture>(std::make_unique<TestPlatform>(), searcher_->Search());
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 2);
+    f().DestroyWindow();
+    QCOMPARE(searcher_->Stopped(), 2);
+  }
+
+  // The solver itself: two marbles far apart can never become one.
+  void theSolverAnswersACustomPosition() {
+    fixture_ = std::make_unique<WindowFixture>();
+    QVERIFY(f().Choose("mnuCustom"));
+    f().Click(Qt::LeftButton, CellMiddle(2));
+    f().Click(Qt::LeftButton, CellMiddle(46));
+    QVERIFY(f().Choose("mnuCustom"));
+    PressH();
+    QTRY_VERIFY(Banner()->isVisible());
+    QCOMPARE(Banner()->text(), QStringLiteral("已无法只剩一颗"));
+    QVERIFY(!Mark()->isVisible());
+  }
+
+  // Two moves off the demonstration's winning line: the text names two undos back, and two undos
+  // (not one) bring the centre back within reach.
+  void theUndosNamedLeadBack() {
+    fixture_ = std::make_unique<WindowFixture>();
+    for (int n = 0; n < 16; ++n) {
+      f().Drag(CellMiddle(kDemoScript[n].from), CellMiddle(kDemoScript[n].to));
+    }
+    QCOMPARE(f().MovesMade(), 16);
+    const auto hintText = [this] {
+      PressH();
+      [&] { QTRY_VERIFY_WITH_TIMEOUT(Banner()->isVisible(), 60000); }();
+      return Banner()->text();
+    };
+    const auto undos = [](const QString& text) {
+      const QRegularExpressionMatch match =
+          QRegularExpression(QStringLiteral("（悔棋 (\\d+) 步可挽回）$")).match(text);
+      return match.hasMatch() ? match.captured(1).toInt() : 0;
+    };
+    // The first legal move that loses the centre, then any legal move after it.
+    for (int lost = 0; lost < 2; ++lost) {
+      bool moved = false;
+      for (CellIndex from = 0; from < kCellCount && !moved; ++from) {
+        for (const int step : {-14, -2, 2, 14}) {
+          const auto to = static_cast<CellIndex>(from + step);
+          if (moved || !CheckJump(f().game().board(), from, to)) {
+            continue;
+          }
+          f().Drag(CellMiddle(from), CellMiddle(to));
+          moved = lost == 1 || undos(hintText()) == 1;
+          if (!moved) {
+            QTest::keyClick(&f().window(), Qt::Key_Z, Qt::ControlModifier);
+          }
+        }
+      }
+      QVERIFY(moved);
+    }
+    const QString text = hintText();
+    QCOMPARE(undos(text), 2);
+    QVERIFY(text.startsWith(QStringLiteral("已无法")));
+    QTest::keyClick(&f().window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undos(hintText()), 1);
+    QTest::keyClick(&f().window(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(hintText().startsWith(QStringLiteral("提示：")));
+  }
+
+  // The mark stands out on the hole, the marble and the sky at every ratio the pictures come in.
+  void theMarkShowsOnEveryPicture_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+  }
+  void theMarkShowsOnEveryPicture() {
+    QFETCH(double, ratio);
+    const Pictures& pictures = Pictures::For(ratio);
+    const QPixmap sky =
+        pictures.sky.copy(QRectF(CellImagePosition(24) * ratio, QSizeF(32, 32) * ratio).toRect());
+    for (const QPixmap& under : {pictures.ring, pictures.marble, sky}) {
+      QImage image(QSize(32, 32) * ratio, QImage::Format_ARGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::transparent);
+      {
+        QPainter painter(&image);
+        painter.drawPixmap(QRectF(0, 0, 32, 32), under, QRectF(under.rect()));
+      }
+      HintMark mark(nullptr);
+      mark.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+      const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+      QVERIFY2(
+          middle.red() > 230 && middle.green() > 150 && middle.green() < 200 && middle.blue() < 40,
+          qPrintable(middle.name()));
+      const QColor rim =
+          image.pixelColor(image.width() / 2, static_cast<int>(std::lround((16 - 7.5) * ratio)));
+      QVERIFY2(rim.lightness() < 90, qPrintable(rim.name()));
+    }
+  }
+};
+
+QTEST_MAIN(HintTest)
+#include "hint_test.moc"
