@@ -34,27 +34,8 @@ def is_amber(p):
     return r >= 220 and 130 <= g <= 210 and b <= 70
 
 
-def is_ring_red(p):
-    r, g, b = p
-    return r >= 150 and g <= 70 and b <= 70
-
-
 def marked_cells(s, shot):
-    found = set()
-    for cell in H.PLAYABLE:
-        x, y = s.client_to_screen(*H.cell_image_client(cell))
-        if shot.count(x, y, H.CELL_IMAGE, H.CELL_IMAGE, is_amber) >= MARK_PIXELS:
-            found.add(cell)
-    return found
-
-
-def ringed_cells(s, shot):
-    found = set()
-    for cell in H.PLAYABLE:
-        x, y = s.client_to_screen(*H.cell_image_client(cell))
-        if shot.count(x - 5, y - 5, H.CELL_IMAGE + 10, H.CELL_IMAGE + 10, is_ring_red) >= 60:
-            found.add(cell)
-    return found
+    return H.cells_showing(s, shot, is_amber, MARK_PIXELS)
 
 
 def text_pixels(s, shot):
@@ -122,7 +103,7 @@ def body(s):
         check(source in board and middle in board and target not in board,
               f"hint {k}: {source} -> {target} is no jump on {sorted(board)}")
         shot = s.wait_until(lambda sh, source=source, target=target: (
-            marked_cells(s, sh) == {target} and ringed_cells(s, sh) == {source}
+            marked_cells(s, sh) == {target} and H.ring_cells(s, sh) == {source}
             and text_pixels(s, sh) >= 40), f"the ring on {source}, the mark on {target}, the text")
         if k == 1:
             s.screenshot("first hint, round window")

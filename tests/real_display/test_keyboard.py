@@ -11,24 +11,6 @@ from collections import deque
 import xharness as H
 from xharness import check
 
-RING_MARGIN = 5  # the ring's square reaches this far beyond the cell's 32 x 32 image
-
-
-def is_ring_red(p):
-    r, g, b = p
-    return r >= 150 and g <= 70 and b <= 70
-
-
-def ring_cells(s, shot):
-    """Cells around whose image the ring's dark red shows."""
-    found = set()
-    for cell in H.PLAYABLE:
-        x, y = s.client_to_screen(*H.cell_image_client(cell))
-        side = H.CELL_IMAGE + 2 * RING_MARGIN
-        if shot.count(x - RING_MARGIN, y - RING_MARGIN, side, side, is_ring_red) >= 60:
-            found.add(cell)
-    return found
-
 
 def path_keys(start, goal):
     """Arrow keys that walk the ring from one playable cell to another over playable cells."""
@@ -52,11 +34,11 @@ def path_keys(start, goal):
 def body(s):
     s.step("no ring before a key is pressed")
     shot = s.screenshot("start")
-    check(not ring_cells(s, shot), f"a ring shows on {sorted(ring_cells(s, shot))} at start")
+    check(not H.ring_cells(s, shot), f"a ring shows on {sorted(H.ring_cells(s, shot))} at start")
 
     s.step("an arrow key shows the ring, one cell from the centre")
     s.key("Left")
-    s.wait_until(lambda sh: ring_cells(s, sh) == {23}, "the ring around cell 23")
+    s.wait_until(lambda sh: H.ring_cells(s, sh) == {23}, "the ring around cell 23")
     cursor = 23
 
     s.step("Enter lifts marble 23, Escape puts it back")
@@ -103,10 +85,11 @@ def body(s):
 
     s.step("a mouse click on the board hides the ring")
     s.key("Up")
-    s.wait_until(lambda sh: ring_cells(s, sh) == {17}, "the ring on 17 (a new game starts it at 24)")
+    s.wait_until(lambda sh: H.ring_cells(s, sh) == {17},
+                 "the ring on 17 (a new game starts it at 24)")
     s.click(*s.client_to_screen(50, 210))
     s.move(5, 5)
-    s.wait_until(lambda sh: not ring_cells(s, sh), "no ring after a mouse click")
+    s.wait_until(lambda sh: not H.ring_cells(s, sh), "no ring after a mouse click")
 
 
 if __name__ == "__main__":

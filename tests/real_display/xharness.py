@@ -135,6 +135,12 @@ def is_root(p):
     return p == ROOT_COLOUR
 
 
+def is_ring_red(p):
+    """The dark red of the keyboard's ring."""
+    r, g, b = p
+    return r >= 150 and g <= 70 and b <= 70
+
+
 def is_sky(p):
     """Light sky or cloud: bright, with blue at least as strong as red (never the root colour)."""
     r, g, b = p
@@ -788,6 +794,24 @@ class Session:
 
 PLAYABLE = [r * 7 + c for r in range(7) for c in range(7) if 2 <= r <= 4 or 2 <= c <= 4]
 START_POSITION = set(PLAYABLE) - {24}
+RING_MARGIN = 5  # the keyboard ring's square reaches this far beyond the cell's 32 x 32 image
+
+
+def cells_showing(s, shot, is_colour, at_least, margin=0):
+    """The cells whose image, widened by margin on each side, holds at least that many pixels
+    of the colour."""
+    found = set()
+    for cell in PLAYABLE:
+        x, y = s.client_to_screen(*cell_image_client(cell))
+        side = CELL_IMAGE + 2 * margin
+        if shot.count(x - margin, y - margin, side, side, is_colour) >= at_least:
+            found.add(cell)
+    return found
+
+
+def ring_cells(s, shot):
+    """Cells around whose image the keyboard ring's dark red shows."""
+    return cells_showing(s, shot, is_ring_red, 60, RING_MARGIN)
 
 # Window points and what shows there while the window is round.
 ROUND_SHAPE_PIXELS = [
