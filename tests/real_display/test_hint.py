@@ -19,29 +19,17 @@ from xharness import check
 
 HINTED_CELL = re.compile(r"^第([1-7])行第([1-7])列，弹珠，提示：跳到第([1-7])行第([1-7])列$")
 HINT_TEXT = re.compile(r"^提示：第([1-7])行第([1-7])列跳到第([1-7])行第([1-7])列$")
-# The strips the text may fill, in window pixels (x, y, width, height).
-TEXT_STRIPS = [(158, 43, 169, 27), (158, 404, 169, 24)]
 CUSTOM_DOWNS = 2
-MARK_PIXELS = 40  # amber pixels of the mark in a cell's image, at least
 
 
 def cell_of(row, col):
     return (int(row) - 1) * 7 + int(col) - 1
 
 
-def is_amber(p):
-    r, g, b = p
-    return r >= 220 and 130 <= g <= 210 and b <= 70
-
-
-def marked_cells(s, shot):
-    return H.cells_showing(s, shot, is_amber, MARK_PIXELS)
-
-
 def text_pixels(s, shot):
     """Dark pixels of text inside the strips, which show the sky alone when no text shows."""
     dark = 0
-    for x, y, w, h in TEXT_STRIPS:
+    for x, y, w, h in H.HINT_TEXT_STRIPS:
         sx, sy = s.win_to_screen(x, y)
         dark += shot.count(sx, sy, w, h, lambda p: max(p) < 110)
     return dark
@@ -103,7 +91,7 @@ def body(s):
         check(source in board and middle in board and target not in board,
               f"hint {k}: {source} -> {target} is no jump on {sorted(board)}")
         shot = s.wait_until(lambda sh, source=source, target=target: (
-            marked_cells(s, sh) == {target} and H.ring_cells(s, sh) == {source}
+            H.hint_marked_cells(s, sh) == {target} and H.ring_cells(s, sh) == {source}
             and text_pixels(s, sh) >= 40), f"the ring on {source}, the mark on {target}, the text")
         if k == 1:
             s.screenshot("first hint, round window")
@@ -111,8 +99,9 @@ def body(s):
         s.step(f"move {k}: {source} -> {target} by keys")
         s.key("space", *straight_keys(source, target), "space")
         board = (board - {source, middle}) | {target}
-        s.wait_until(lambda sh, board=board: s.board(sh) == board and not marked_cells(s, sh)
-                     and text_pixels(s, sh) == 0, f"the board after move {k}, the hint gone")
+        s.wait_until(lambda sh, board=board: s.board(sh) == board
+                     and not H.hint_marked_cells(s, sh) and text_pixels(s, sh) == 0,
+                     f"the board after move {k}, the hint gone")
     check(board == {24}, f"the hints end with {sorted(board)}")
 
     s.step("the cross-shaped window; a custom position of two marbles far apart")
@@ -132,7 +121,7 @@ def body(s):
     shot = s.wait_until(lambda sh: text_pixels(s, sh) >= 40, "the text in the sky")
     s.screenshot("no single marble, cross window")
     check(s.board(shot) == {2, 46}, f"the board under the text reads {sorted(s.board(shot))}")
-    check(not marked_cells(s, shot), "a mark shows with no move to give")
+    check(not H.hint_marked_cells(s, shot), "a mark shows with no move to give")
 
 
 if __name__ == "__main__":

@@ -813,6 +813,21 @@ def ring_cells(s, shot):
     """Cells around whose image the keyboard ring's dark red shows."""
     return cells_showing(s, shot, is_ring_red, 60, RING_MARGIN)
 
+
+# The strips a hint's text may fill, in window pixels (x, y, width, height).
+HINT_TEXT_STRIPS = [(158, 43, 169, 27), (158, 404, 169, 24)]
+
+
+def is_hint_amber(p):
+    """The amber of the mark on a hint's target hole."""
+    r, g, b = p
+    return r >= 220 and 130 <= g <= 210 and b <= 70
+
+
+def hint_marked_cells(s, shot):
+    """Cells whose image shows a hint's mark (at least 40 of its amber pixels)."""
+    return cells_showing(s, shot, is_hint_amber, 40)
+
 # Window points and what shows there while the window is round.
 ROUND_SHAPE_PIXELS = [
     # (window point, what shows, why)

@@ -1,7 +1,9 @@
 """The Windows program, unpacked from its zip, under Wine on an X server of its own, driven by real
 pointer and key input and checked by screenshots: it starts as a round window at the centre of
 the screen with the starting position; a marble dragged over its neighbour into the centre hole
-jumps; a right-click on the background opens the game menu; About opens; and System Info starts
+jumps; H shows a hint, found on the search thread (a mark on a hole, the ring on a marble, the
+text without a missing glyph) until the next key; a right-click on the background opens the game
+menu; About opens; and System Info starts
 the program that the registry names, in the first place (the program's path) or the second (its
 folder), or says that it is unavailable when neither names one. With the fonts of a Chinese
 Windows's interface, no menu caption and no About text shows a missing-glyph box; the cross shape
@@ -158,6 +160,21 @@ def body(s, work, marker_program):
     s.move(5, 5)
     s.wait_until(lambda sh: s.board(sh) == AFTER_FIRST_MOVE,
                  "cells 10 and 17 empty, a marble on 24")
+
+    s.step("H shows a hint from the search thread: a mark on one hole, the ring on one marble")
+    # With no window manager nothing hands X's keyboard focus to Wine's window (on Windows the
+    # program started is in the foreground): the test gives it, as a click on a manager would.
+    s.xdo("windowfocus", s.window_id)
+    s.key("h")
+    shot = s.wait_until(lambda sh: len(H.hint_marked_cells(s, sh)) == 1, "the hint's mark")
+    (target,) = H.hint_marked_cells(s, shot)
+    ringed = H.ring_cells(s, shot)
+    check(target not in AFTER_FIRST_MOVE and len(ringed) == 1 and ringed <= AFTER_FIRST_MOVE,
+          f"the mark on {target} and the ring on {sorted(ringed)}: not a hole and a marble")
+    x, y, w, h = H.HINT_TEXT_STRIPS[1]
+    check_no_missing_glyphs(s, (*s.win_to_screen(x, y), w, h), "the hint's text")
+    s.key("Escape")
+    s.wait_until(lambda sh: not H.hint_marked_cells(s, sh), "the next key ends the hint")
 
     s.step("a right-click on the background opens the game menu; Escape closes it")
     popup = s.open_game_menu()
