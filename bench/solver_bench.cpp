@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -119,6 +120,38 @@ long RssKb() {
   return ProcStatusField("/proc/self/status", "VmRSS");
 }
 
+// Times the hint over `count` lines from `next`, reporting each tenth of the way; returns the
+// slowest line. The table's answers keep nothing, so the slowest of them can be timed again, to
+// tell a slow position from a moment the machine was busy elsewhere; a search keeps what it found
+// and would answer at once.
+Line TimeSample(const char* title, Solver& solver, int count, const std::function<Line()>& next,
+                bool timeSlowestAgain, Timing& timing) {
+  Line slowestLine;
+  double slowest = -1;
+  for (int n = 0; n < count; ++n) {
+    const Line line = next();
+    const double ms = TimeHint(solver, line.position, line.moves, timing);
+    if ((n + 1) % std::max(1, count / 10) == 0 && n + 1 < count) {
+      Report("  so far", timing);
+    }
+    if (ms > slowest) {
+      slowest = ms;
+      slowestLine = line;
+    }
+  }
+  Report(title, timing);
+  if (count > 0 && timeSlowestAgain) {
+    Timing again;
+    for (int n = 0; n < 5; ++n) {
+      TimeHint(solver, slowestLine.position, slowestLine.moves, again);
+    }
+    std::printf("  the slowest of them (%d marbles, %zu moves in), timed again: %.3f ms at most\n",
+                slowestLine.position.MarbleCount(), slowestLine.moves.size(),
+                *std::max_element(again.ms.begin(), again.ms.end()));
+  }
+  return slowestLine;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,45 +180,12 @@ int main(int argc, char** argv) {
   const long rssBefore = RssKb();
   Solver solver;
 
-  Line slowestLine;
-  double slowestFromStart = 0;
-  for (int n = 0; n < reachable; ++n) {
-    const Line line = RandomLine(random);
-    const double ms = TimeHint(solver, line.position, line.moves, fromStart);
-    if ((n + 1) % std::max(1, reachable / 10) == 0 && n + 1 < reachable) {
-      Report("  so far", fromStart);
-    }
-    if (ms > slowestFromStart) {
-      slowestFromStart = ms;
-      slowestLine = line;
-    }
-  }
-  Report("reachable from the start", fromStart);
-  if (reachable > 0) {
-    // Timed again, to tell a slow position from a moment the machine was busy elsewhere.
-    Timing again;
-    for (int n = 0; n < 5; ++n) {
-      TimeHint(solver, slowestLine.position, slowestLine.moves, again);
-    }
-    std::printf("the slowest of them (%d moves in), timed again: %.3f ms at most\n",
-                static_cast<int>(slowestLine.moves.size()),
-                *std::max_element(again.ms.begin(), again.ms.end()));
-  }
-
-  double slowest = 0;
-  Position slowestPosition;
-  for (int n = 0; n < custom; ++n) {
-    const Position position = RandomPosition(random);
-    const double ms = TimeHint(solver, position, {}, composed);
-    if ((n + 1) % 100 == 0 && n + 1 < custom) {
-      Report("  so far", composed);
-    }
-    if (ms > slowest) {
-      slowest = ms;
-      slowestPosition = position;
-    }
-  }
-  Report("random composed positions", composed);
+  const auto nextLine = [&random] { return RandomLine(random); };
+  const auto nextPosition = [&random] { return Line{RandomPosition(random), {}}; };
+  TimeSample("reachable from the start", solver, reachable, nextLine, true, fromStart);
+  const Line slowestComposed =
+      TimeSample("random composed positions", solver, custom, nextPosition, false, composed);
+  const Position& slowestPosition = slowestComposed.position;
   if (custom > 0) {
     std::printf("slowest composed position (%d marbles):", slowestPosition.MarbleCount());
     for (int row = 0; row < kGridSize; ++row) {
