@@ -4,7 +4,9 @@
 // known results, and the first search to come down to the endgame table's number of marbles in
 // each of its three families pays for building that family's part (the slowest hints).
 //
-//   solver_bench [--seed N] [--reachable N] [--custom N]
+//   solver_bench [--seed N] [--reachable N] [--custom N] [--slow MS]
+//
+// --slow lists every composed position whose hint took longer than MS milliseconds.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -72,9 +74,23 @@ Position RandomPosition(std::mt19937_64& random) {
   return position;
 }
 
+// A position as seven rows of marbles (o), holes (.) and cells off the board (_).
+std::string Pattern(const Position& position) {
+  std::string pattern;
+  for (int row = 0; row < kGridSize; ++row) {
+    pattern += row > 0 ? " " : "";
+    for (int column = 0; column < kGridSize; ++column) {
+      const int cell = CellAt(row, column);
+      pattern += !IsPlayable(cell) ? '_' : position.HasMarble(cell) ? 'o' : '.';
+    }
+  }
+  return pattern;
+}
+
 struct Timing {
   std::vector<double> ms;
   int aims[3] = {0, 0, 0};
+  Aim lastAim = Aim::None;
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -113,6 +129,7 @@ double TimeHint(Solver& solver, const Position& position, const std::vector<Move
   }
   timing.ms.push_back(took.count());
   ++timing.aims[static_cast<int>(hint->aim)];
+  timing.lastAim = hint->aim;
   return took.count();
 }
 
@@ -125,12 +142,16 @@ long RssKb() {
 // tell a slow position from a moment the machine was busy elsewhere; a search keeps what it found
 // and would answer at once.
 Line TimeSample(const char* title, Solver& solver, int count, const std::function<Line()>& next,
-                bool timeSlowestAgain, Timing& timing) {
+                bool timeSlowestAgain, double listSlowerThan, Timing& timing) {
   Line slowestLine;
   double slowest = -1;
   for (int n = 0; n < count; ++n) {
     const Line line = next();
     const double ms = TimeHint(solver, line.position, line.moves, timing);
+    if (ms > listSlowerThan) {
+      std::printf("  slow: %.1f ms, %d marbles, aim %d: %s\n", ms, line.position.MarbleCount(),
+                  static_cast<int>(timing.lastAim), Pattern(line.position).c_str());
+    }
     if ((n + 1) % std::max(1, count / 10) == 0 && n + 1 < count) {
       Report("  so far", timing);
     }
@@ -158,6 +179,7 @@ int main(int argc, char** argv) {
   unsigned long seed = 1;
   int reachable = 100000;
   int custom = 10000;
+  double listSlowerThan = 1e9;
   for (int i = 1; i + 1 < argc; i += 2) {
     const unsigned long value = std::strtoul(argv[i + 1], nullptr, 10);
     if (std::strcmp(argv[i], "--seed") == 0) {
@@ -166,6 +188,8 @@ int main(int argc, char** argv) {
       reachable = static_cast<int>(value);
     } else if (std::strcmp(argv[i], "--custom") == 0) {
       custom = static_cast<int>(value);
+    } else if (std::strcmp(argv[i], "--slow") == 0) {
+      listSlowerThan = std::strtod(argv[i + 1], nullptr);
     }
   }
   std::mt19937_64 random(seed);
@@ -182,19 +206,13 @@ int main(int argc, char** argv) {
 
   const auto nextLine = [&random] { return RandomLine(random); };
   const auto nextPosition = [&random] { return Line{RandomPosition(random), {}}; };
-  TimeSample("reachable from the start", solver, reachable, nextLine, true, fromStart);
-  const Line slowestComposed =
-      TimeSample("random composed positions", solver, custom, nextPosition, false, composed);
+  TimeSample("reachable from the start", solver, reachable, nextLine, true, 1e9, fromStart);
+  const Line slowestComposed = TimeSample("random composed positions", solver, custom, nextPosition,
+                                          false, listSlowerThan, composed);
   const Position& slowestPosition = slowestComposed.position;
   if (custom > 0) {
-    std::printf("slowest composed position (%d marbles):", slowestPosition.MarbleCount());
-    for (int row = 0; row < kGridSize; ++row) {
-      std::printf(" ");
-      for (int column = 0; column < kGridSize; ++column) {
-        const int cell = CellAt(row, column);
-        std::printf("%c", !IsPlayable(cell) ? '_' : slowestPosition.HasMarble(cell) ? 'o' : '.');
-      }
-    }
+    std::printf("slowest composed position (%d marbles): %s", slowestPosition.MarbleCount(),
+                Pattern(slowestPosition).c_str());
   }
   std::printf(
       "\nmemory: RSS %.1f MB before the first hint, %.1f MB after all (+%.1f MB), of which the "

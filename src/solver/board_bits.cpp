@@ -229,6 +229,16 @@ int PagodaWeight(Bits position, int goalCell) {
   return total;
 }
 
+Bits CellsOfClass(int positionClass) {
+  Bits cells = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (IsPlayable(cell) && PositionClass(CellBit(cell)) == positionClass) {
+      cells |= CellBit(cell);
+    }
+  }
+  return cells;
+}
+
 Bits ParityClassOf(int cell) {
   static const auto masks = [] {
     std::array<Bits, kCellCount> table{};

@@ -59,6 +59,9 @@ Bits Transformed(Bits position, int s);
 // their differences never do. The four bits of those differences are the position's class, which
 // no jump changes; a single marble can end only on a cell of the position's own class.
 int PositionClass(Bits position);
+// The cells on which a single marble has the given class: the cells a position of that class may
+// end on.
+Bits CellsOfClass(int positionClass);
 
 // The marbles on the cells whose row and column have given parities: a jump lands on such a cell
 // only from one of the same parities, so their number never grows (a pagoda count). A single marble

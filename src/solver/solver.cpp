@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "solver/pagoda_library.h"
 #include "solver/reachable_wins.h"
 
 namespace {
@@ -15,12 +16,14 @@ std::optional<bool> ToAnswer(bool stopped, bool reachable) {
 }
 
 // Whether some cell of `cells` may still take the last marble: its parity class keeps a marble
-// and the position weighs enough under its pagoda. Asked of each cell on its own, which rules out
-// more than asking the two of the cells together.
+// and the position weighs enough under its distance pagoda and under the library's. Asked of each
+// cell on its own, which rules out more than asking the two of the cells together; the cheap
+// tests first.
 bool MayEndOnOneOf(Bits position, Bits cells) {
   for (Bits rest = cells; rest; rest &= rest - 1) {
     const int cell = std::countr_zero(rest);
-    if ((position & ParityClassOf(cell)) && PagodaWeight(position, cell) >= kPagodaGoal) {
+    if ((position & ParityClassOf(cell)) && PagodaWeight(position, cell) >= kPagodaGoal &&
+        PagodasAllowEndingOn(position, cell)) {
       return true;
     }
   }
@@ -57,13 +60,16 @@ struct NextPositions {
       int at = count++;
       for (; at > 0 && lone[at - 1] > nextLone; --at) {
         positions[at] = positions[at - 1];
+        jumps[at] = jumps[at - 1];
         lone[at] = lone[at - 1];
       }
       positions[at] = next;
+      jumps[at] = &jump;
       lone[at] = nextLone;
     }
   }
   Bits positions[kJumpCount];
+  const Jump* jumps[kJumpCount];
   int count = 0;
 };
 
@@ -118,14 +124,7 @@ Solver::Reach Solver::CanReach(Bits position, Goal goal, const std::atomic<bool>
     goal = kCentre;
   }
   // The cells a last marble can stand on: the centre, or any cell of the position's class.
-  Bits targets = goal == kCentre ? kCentreBit : 0;
-  if (goal == kOneMarble) {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      if (IsPlayable(cell) && PositionClass(CellBit(cell)) == PositionClass(position)) {
-        targets |= CellBit(cell);
-      }
-    }
-  }
+  const Bits targets = goal == kCentre ? kCentreBit : CellsOfClass(PositionClass(position));
   if (position == 0 || targets == 0 ||
       PositionClass(position) != PositionClass(targets & (~targets + 1))) {
     return Reach::No;
@@ -169,16 +168,15 @@ Solver::Reach Solver::Search(Bits position, Goal goal, Bits ends, const std::ato
 
 bool Solver::FindKeepingMove(Bits position, Goal goal, std::optional<Move>& move,
                              const std::atomic<bool>& stop) {
-  for (const Jump& jump : Jumps()) {
-    if (!CanJump(position, jump)) {
-      continue;
-    }
-    const Reach reach = CanReach(AfterJump(position, jump), goal, stop);
+  // In the search's own order, so the jumps it has just tried are answered from what it found.
+  const NextPositions next(position);
+  for (int n = 0; n < next.count; ++n) {
+    const Reach reach = CanReach(next.positions[n], goal, stop);
     if (reach == Reach::Stopped) {
       return false;
     }
     if (reach == Reach::Yes) {
-      move = Move{jump.fromCell, jump.toCell};
+      move = Move{next.jumps[n]->fromCell, next.jumps[n]->toCell};
       return true;
     }
   }

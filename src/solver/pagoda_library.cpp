@@ -1,0 +1,119 @@
+#include "solver/pagoda_library.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+struct GroupPagoda {
+  int row;
+  int column;
+  // The weights of the playable cells, row by row.
+  std::array<int, 33> weights;
+};
+
+constexpr GroupPagoda kGroupPagodas[] = {
+#include "solver/pagoda_library.inc"
+};
+
+int ImageOf(int cell, int symmetry) {
+  return std::countr_zero(Transformed(CellBit(cell), symmetry));
+}
+
+std::array<int, kCellCount> ByCellIndex(const GroupPagoda& pagoda) {
+  std::array<int, kCellCount> weights{};
+  std::size_t next = 0;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (IsPlayable(cell)) {
+      weights[static_cast<std::size_t>(cell)] = pagoda.weights[next++];
+    }
+  }
+  return weights;
+}
+
+std::vector<std::array<int, kCellCount>> PagodasFor(int cell) {
+  std::vector<std::array<int, kCellCount>> pagodas;
+  for (const GroupPagoda& group : kGroupPagodas) {
+    const std::array<int, kCellCount> weights = ByCellIndex(group);
+    for (int s = 0; s < 8; ++s) {
+      if (ImageOf(CellAt(group.row, group.column), s) != cell) {
+        continue;
+      }
+      std::array<int, kCellCount> image{};
+      for (int from = 0; from < kCellCount; ++from) {
+        if (IsPlayable(from)) {
+          image[static_cast<std::size_t>(ImageOf(from, s))] =
+              weights[static_cast<std::size_t>(from)];
+        }
+      }
+      if (std::find(pagodas.begin(), pagodas.end(), image) == pagodas.end()) {
+        pagodas.push_back(image);
+      }
+    }
+  }
+  return pagodas;
+}
+
+// A cell's pagodas laid out so that their totals grow together, sixteen at a time, one marble at a
+// time: lane k of a cell's weights is pagoda k's weight there. Unused lanes weigh nothing and
+// ask for less than any total.
+constexpr int kLanes = 16;
+struct CellPagodas {
+  int groups = 0;
+  std::vector<std::int16_t> goals;
+  std::vector<std::int16_t> weights;  // [group][cell][lane]
+};
+
+std::vector<CellPagodas> MakeLibrary() {
+  std::vector<CellPagodas> library(kCellCount);
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (!IsPlayable(cell)) {
+      continue;
+    }
+    const std::vector<std::array<int, kCellCount>> pagodas = PagodasFor(cell);
+    CellPagodas& own = library[static_cast<std::size_t>(cell)];
+    own.groups = static_cast<int>((pagodas.size() + kLanes - 1) / kLanes);
+    own.goals.assign(static_cast<std::size_t>(own.groups * kLanes), INT16_MIN);
+    own.weights.assign(static_cast<std::size_t>(own.groups * kCellCount * kLanes), 0);
+    for (std::size_t k = 0; k < pagodas.size(); ++k) {
+      const std::size_t group = k / kLanes;
+      const std::size_t lane = k % kLanes;
+      own.goals[k] = static_cast<std::int16_t>(pagodas[k][static_cast<std::size_t>(cell)]);
+      for (std::size_t at = 0; at < kCellCount; ++at) {
+        own.weights[(group * kCellCount + at) * kLanes + lane] =
+            static_cast<std::int16_t>(pagodas[k][at]);
+      }
+    }
+  }
+  return library;
+}
+
+}  // namespace
+
+bool PagodasAllowEndingOn(Bits position, int cell) {
+  static const std::vector<CellPagodas> library = MakeLibrary();
+  const CellPagodas& own = library[static_cast<std::size_t>(cell)];
+  for (int group = 0; group < own.groups; ++group) {
+    const std::int16_t* weights =
+        own.weights.data() + static_cast<std::size_t>(group * kCellCount * kLanes);
+    std::int16_t totals[kLanes] = {};
+    for (Bits rest = position; rest; rest &= rest - 1) {
+      const std::int16_t* at = weights + std::countr_zero(rest) * kLanes;
+      for (int lane = 0; lane < kLanes; ++lane) {
+        totals[lane] = static_cast<std::int16_t>(totals[lane] + at[lane]);
+      }
+    }
+    const std::int16_t* goals = own.goals.data() + group * kLanes;
+    for (int lane = 0; lane < kLanes; ++lane) {
+      if (totals[lane] < goals[lane]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::vector<std::array<int, kCellCount>> LibraryPagodasFor(int cell) {
+  return PagodasFor(cell);
+}
