@@ -215,10 +215,11 @@ int main(int argc, char** argv) {
                 Pattern(slowestPosition).c_str());
   }
   std::printf(
-      "\nmemory: RSS %.1f MB before the first hint, %.1f MB after all (+%.1f MB), of which the "
-      "solver's tables %.1f MB; positions searched %llu\n",
+      "\nmemory: RSS %.1f MB before the first hint, %.1f MB after all (+%.1f MB, peak %.1f MB), of "
+      "which the solver's tables %.1f MB; positions searched %llu\n",
       static_cast<double>(rssBefore) / 1024, static_cast<double>(RssKb()) / 1024,
       static_cast<double>(RssKb() - rssBefore) / 1024,
+      static_cast<double>(ProcStatusField("/proc/self/status", "VmHWM")) / 1024,
       static_cast<double>(solver.MemoryBytes()) / (1024 * 1024),
       static_cast<unsigned long long>(solver.nodes()));
   return 0;
