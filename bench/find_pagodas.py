@@ -100,8 +100,8 @@ def main():
             weights = proving_pagoda(marbles, first)
             if weights is not None:
                 found.setdefault(first, set()).add(weights)
-    print("// Made by bench/find_pagodas.py from %s samples; the weights of the playable cells row"
-          " by row." % sum(len(rows) for rows in samples.values()))
+    print("// Made by bench/find_pagodas.py from %s lost positions and end cells; the weights of the"
+          " playable cells row by row." % sum(len(rows) for rows in samples.values()))
     for first in sorted(found):
         pagodas = sorted(found[first])
         weights = np.array(pagodas)
