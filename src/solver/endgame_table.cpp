@@ -63,8 +63,10 @@ class PositionSet {
 // The least images of the positions one jump before any of `level`'s; nothing when stopped.
 std::optional<std::vector<Bits>> LevelAbove(const std::vector<Bits>& level,
                                             const std::atomic<bool>& stop) {
-  // A level holds two to three times as many positions as the one below.
-  PositionSet above(4 * level.size());
+  // Near the top a level holds about two and a half times as many positions as the one below;
+  // lower down, where the sets are small, more, and they grow on their own. Room for three keeps
+  // the top level's set from growing, at a load under one half.
+  PositionSet above(3 * level.size());
   for (std::size_t n = 0; n < level.size(); ++n) {
     if ((n & 4095) == 0 && stop.load(std::memory_order_relaxed)) {
       return std::nullopt;
