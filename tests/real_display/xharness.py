@@ -467,6 +467,19 @@ class Session:
         with open(os.path.join(self.artifacts, "failure.txt"), "w") as out:
             out.write(f"failed step: {self.step_name}\n")
             out.write("".join(traceback.format_exception(exc_type, exc, tb)))
+            out.write(f"program running: {self.program_running()}\n")
+            # Which windows there were, mapped or not, and who framed them: a window that never
+            # showed leaves nothing else behind.
+            if self.xvfb is not None and self.xvfb.poll() is None:
+                try:
+                    tree = self.run_tool(["xwininfo", "-root", "-tree"], check=False)
+                    out.write("windows:\n" + tree.decode(errors="replace"))
+                    ours = self.run_tool(["xdotool", "search", "--name", "^Tolvaro$"], check=False)
+                    for window in ours.split():
+                        info = self.run_tool(["xwininfo", "-id", window.decode()], check=False)
+                        out.write(info.decode(errors="replace"))
+                except Exception as error:  # as above
+                    out.write(f"no window tree: {error}\n")
         print(f"[{self.name}] screenshots saved in {self.artifacts}", file=sys.stderr)
 
     # -- screen ---------------------------------------------------------------------------
