@@ -2,9 +2,10 @@
 // failing that, one marble left anywhere. The answer is exact for every position. Along a line of
 // play from the start it comes from the built-in table of the reachable positions that can still
 // end on the centre (solver/reachable_wins.h); otherwise from a depth-first search over positions
-// up to the board's symmetries, which the position class, the parity counts and a pagoda per end
-// cell cut short, which stops at the endgame table's number of marbles, and whose results are kept
-// for later hints. A search can be stopped from another thread through the flag it is given.
+// up to the board's symmetries, which the position class, the parity counts and the pagodas of
+// each end cell (the distance pagoda and solver/pagoda_library.h) cut short, which stops at the
+// endgame table's number of marbles, and whose results are kept for later hints. A search can be
+// stopped from another thread through the flag it is given.
 #pragma once
 
 #include <atomic>
