@@ -15,27 +15,11 @@
 #include <random>
 #include <vector>
 
+#include "random_position.h"
 #include "solver/board_bits.h"
 #include "solver/solver.h"
 
 namespace {
-
-// 20 to 32 marbles on random cells.
-Bits RandomPosition(std::mt19937_64& random) {
-  std::vector<int> cells;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (IsPlayable(cell)) {
-      cells.push_back(cell);
-    }
-  }
-  std::shuffle(cells.begin(), cells.end(), random);
-  const int marbles = std::uniform_int_distribution<int>(20, 32)(random);
-  Bits position = 0;
-  for (int n = 0; n < marbles; ++n) {
-    position |= CellBit(cells[static_cast<std::size_t>(n)]);
-  }
-  return position;
-}
 
 // The cells a last marble may stand on: the centre for the centre's class (see Solver), otherwise
 // every cell of the class.
@@ -72,7 +56,7 @@ int main(int argc, char** argv) {
   const std::atomic<bool> never{false};
   Solver solver;
   for (long found = 0; found < count;) {
-    Bits position = RandomPosition(random);
+    Bits position = ToBits(RandomPosition(random, 20, 32));
     if (!CheapTestsAllowSomeEnd(position)) {
       continue;
     }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "proc_status.h"
+#include "random_position.h"
 #include "solver/board_bits.h"
 #include "solver/solver.h"
 
@@ -55,23 +56,6 @@ Line RandomLine(std::mt19937_64& random) {
     line.moves.push_back(move);
   }
   return line;
-}
-
-// 4 to 32 marbles on random cells.
-Position RandomPosition(std::mt19937_64& random) {
-  std::vector<int> cells;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (IsPlayable(cell)) {
-      cells.push_back(cell);
-    }
-  }
-  std::shuffle(cells.begin(), cells.end(), random);
-  const int marbles = std::uniform_int_distribution<int>(4, 32)(random);
-  Position position = Position::Empty();
-  for (int n = 0; n < marbles; ++n) {
-    position.Place(cells[static_cast<std::size_t>(n)]);
-  }
-  return position;
 }
 
 // A position as seven rows of marbles (o), holes (.) and cells off the board (_).
@@ -205,7 +189,7 @@ int main(int argc, char** argv) {
   Solver solver;
 
   const auto nextLine = [&random] { return RandomLine(random); };
-  const auto nextPosition = [&random] { return Line{RandomPosition(random), {}}; };
+  const auto nextPosition = [&random] { return Line{RandomPosition(random, 4, 32), {}}; };
   TimeSample("reachable from the start", solver, reachable, nextLine, true, 1e9, fromStart);
   const Line slowestComposed = TimeSample("random composed positions", solver, custom, nextPosition,
                                           false, listSlowerThan, composed);
