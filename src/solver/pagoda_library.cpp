@@ -32,7 +32,9 @@ std::array<int, kCellCount> ByCellIndex(const GroupPagoda& pagoda) {
   return weights;
 }
 
-std::vector<std::array<int, kCellCount>> PagodasFor(int cell) {
+}  // namespace
+
+std::vector<std::array<int, kCellCount>> LibraryPagodasFor(int cell) {
   std::vector<std::array<int, kCellCount>> pagodas;
   for (const GroupPagoda& group : kGroupPagodas) {
     const std::array<int, kCellCount> weights = ByCellIndex(group);
@@ -55,6 +57,8 @@ std::vector<std::array<int, kCellCount>> PagodasFor(int cell) {
   return pagodas;
 }
 
+namespace {
+
 // A cell's pagodas laid out so that their totals grow together, sixteen at a time, one marble at a
 // time: lane k of a cell's weights is pagoda k's weight there. Unused lanes weigh nothing and
 // ask for less than any total.
@@ -71,7 +75,7 @@ std::vector<CellPagodas> MakeLibrary() {
     if (!IsPlayable(cell)) {
       continue;
     }
-    const std::vector<std::array<int, kCellCount>> pagodas = PagodasFor(cell);
+    const std::vector<std::array<int, kCellCount>> pagodas = LibraryPagodasFor(cell);
     CellPagodas& own = library[static_cast<std::size_t>(cell)];
     own.groups = static_cast<int>((pagodas.size() + kLanes - 1) / kLanes);
     own.goals.assign(static_cast<std::size_t>(own.groups * kLanes), INT16_MIN);
@@ -112,8 +116,4 @@ bool PagodasAllowEndingOn(Bits position, int cell) {
     }
   }
   return true;
-}
-
-std::vector<std::array<int, kCellCount>> LibraryPagodasFor(int cell) {
-  return PagodasFor(cell);
 }
