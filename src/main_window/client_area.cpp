@@ -112,6 +112,7 @@ ClientArea::View ClientArea::ViewOfGame() const {
   view.dragging = game_.Dragging();
   if (game_.shownHint() && game_.shownHint()->move) {
     view.hintTarget = game_.shownHint()->move->to;
+    view.hintAroundCount = view.countShown && view.hintTarget == view.countCell;
   }
   return view;
 }
@@ -132,16 +133,18 @@ void ClientArea::Render() {
     countLabel_->setAccessibleName(QStringLiteral("剩余弹珠：%1").arg(view.count));
   }
   countLabel_->setVisible(view.countShown);
-  countLabel_->raise();
   cursorRing_->move(CellImagePosition(view.cursor) -
                     QPoint(CursorRing::kMargin, CursorRing::kMargin));
   cursorRing_->setVisible(view.cursorShown);
   cursorRing_->raise();
   if (view.hintTarget != kNoCell) {
     hintMark_->move(CellImagePosition(view.hintTarget));
+    hintMark_->SetAroundCount(view.hintAroundCount);
     hintMark_->raise();
   }
   hintMark_->setVisible(view.hintTarget != kNoCell);
+  // Nothing covers the count.
+  countLabel_->raise();
   if (shown_ && shown_->dragging != view.dragging) {
     if (view.dragging) {
       QGuiApplication::setOverrideCursor(Pictures::For(devicePixelRatioF()).dragCursor);

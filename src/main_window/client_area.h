@@ -50,6 +50,7 @@ class ClientArea : public QWidget {
     CellIndex lifted = kNoCell;  // its cell shows a hole and is said to be lifted
     bool dragging = false;
     CellIndex hintTarget = kNoCell;  // the hole a shown hint's marble jumps to
+    bool hintAroundCount = false;    // that hole shows the count
     friend bool operator==(const View&, const View&) = default;
   };
   View ViewOfGame() const;

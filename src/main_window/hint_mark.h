@@ -1,6 +1,7 @@
 // The mark on the hole a hint's marble jumps to: an amber dot with a dark rim in the cell's middle,
-// seen on the sky, the hole's blue ring and the globe alike, and unlike the cursor's red ring. It
-// takes no mouse input.
+// seen on the sky, the hole's blue ring and the globe alike, and unlike the cursor's red ring. On
+// the hole that holds the count label it is an amber ring around the count instead, so the count
+// still reads. It takes no mouse input.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +10,12 @@ class HintMark : public QWidget {
  public:
   explicit HintMark(QWidget* parent);
 
+  void SetAroundCount(bool aroundCount);
+  bool aroundCount() const { return aroundCount_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool aroundCount_ = false;
 };

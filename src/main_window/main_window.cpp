@@ -103,6 +103,10 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform, HintSearch::Search 
   hintTextTimer_.setSingleShot(true);
   hintTextTimer_.setInterval(kHintTextMs);
   QObject::connect(&hintTextTimer_, &QTimer::timeout, this, &MainWindow::OnHintTextTimer);
+  hintWaitTimer_.setObjectName(QStringLiteral("timHintWait"));
+  hintWaitTimer_.setSingleShot(true);
+  hintWaitTimer_.setInterval(kHintWaitMs);
+  QObject::connect(&hintWaitTimer_, &QTimer::timeout, this, &MainWindow::OnHintWaitTimer);
   Render();
 }
 
@@ -132,6 +136,8 @@ void MainWindow::Handle(const Effects& effects) {
   }
   if (effects.askHint) {
     hintSearch_.Start(*effects.askHint);
+    hintWaitTimeUp_ = false;
+    hintWaitTimer_.start();
   }
   if (effects.hintArrived) {
     hintTextTimeUp_ = false;
@@ -167,10 +173,7 @@ void MainWindow::Render() {
     platform_->SetWindowRgn(RegionOf(game_.shape()));
     shapeShown_ = game_.shape();
   }
-  const std::optional<Hint>& hint = game_.shownHint();
-  hintBanner_->ShowText(hint && !hintTextTimeUp_
-                            ? QString::fromStdString(HintText(*hint, game_.board()))
-                            : QString());
+  ShowHintText();
   const bool running = game_.mode() == Mode::Demonstration && !ending_;
   if (running && !demoTimer_.isActive()) {
     demoTimer_.start();
@@ -194,6 +197,26 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::OnDemoTimer() {
   Play(DemoTimerTick{});
+}
+
+// The hint's text while its time lasts; while a search takes longer than a moment, a word that
+// it is under way, so that H never seems to do nothing.
+void MainWindow::ShowHintText() {
+  const std::optional<Hint>& hint = game_.shownHint();
+  if (hint && !hintTextTimeUp_) {
+    hintBanner_->ShowText(QString::fromStdString(HintShownText(*hint, game_.board())),
+                          QString::fromStdString(HintText(*hint, game_.board())));
+  } else if (game_.hintSearching() && hintWaitTimeUp_) {
+    const QString searching = QString::fromUtf8(kHintSearchingText);
+    hintBanner_->ShowText(searching, searching);
+  } else {
+    hintBanner_->ShowText(QString(), QString());
+  }
+}
+
+void MainWindow::OnHintWaitTimer() {
+  hintWaitTimeUp_ = true;
+  Render();
 }
 
 void MainWindow::OnHintTextTimer() {

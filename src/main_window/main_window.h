@@ -26,6 +26,8 @@ class MainWindow : public QWidget {
   static constexpr int kClientTop = 27;
   static constexpr int kDemoIntervalMs = 1000;
   static constexpr int kHintTextMs = 5000;
+  // How long a search runs before the window says it is under way.
+  static constexpr int kHintWaitMs = 150;
 
   // Tests pass a platform and a hint search of their own; the program uses the plain Qt one and
   // the solver.
@@ -52,6 +54,9 @@ class MainWindow : public QWidget {
   // The hint's text goes when its time is up; tests call it to drive the clock themselves.
   void OnHintTextTimer();
   const QTimer& hintTextTimer() const { return hintTextTimer_; }
+  // A search has run a moment with no answer; tests call it to drive the clock themselves.
+  void OnHintWaitTimer();
+  const QTimer& hintWaitTimer() const { return hintWaitTimer_; }
   HintBanner* hintBanner() const { return hintBanner_; }
   HintSearch& hintSearch() { return hintSearch_; }
 
@@ -65,6 +70,7 @@ class MainWindow : public QWidget {
 
  private:
   void CentreOnScreen();
+  void ShowHintText();
 
   std::unique_ptr<QtPlatform> platform_;
   Game game_;
@@ -76,6 +82,8 @@ class MainWindow : public QWidget {
   HintBanner* hintBanner_ = nullptr;
   QTimer hintTextTimer_{this};
   bool hintTextTimeUp_ = false;
+  QTimer hintWaitTimer_{this};
+  bool hintWaitTimeUp_ = false;
   // Last, so that it is the first to go: its thread ends before anything else of the window.
   HintSearch hintSearch_;
 };

@@ -39,6 +39,16 @@ std::string HintText(const Hint& hint, const Position& board) {
   return text;
 }
 
+std::string HintShownText(const Hint& hint, const Position& board) {
+  if (hint.aim != Aim::Centre && hint.undosToCentre) {
+    return "悔棋 " + std::to_string(*hint.undosToCentre) + " 步可挽回";
+  }
+  if (!hint.move) {
+    return WithoutMove(hint, board);
+  }
+  return hint.aim == Aim::Centre ? "提示" : "中心已无解，仍可剩一颗";
+}
+
 std::string HintTargetNote(CellIndex target) {
   return "，提示：跳到" + Place(target);
 }

@@ -8,8 +8,15 @@
 #include "rules/position.h"
 #include "solver/solver.h"
 
-// The text of the hint for the board it was found on.
+// The text of the hint for the board it was found on, whole, as a screen reader reads it.
 std::string HintText(const Hint& hint, const Position& board);
+
+// The short form the window shows in one line of the sky, where the cursor's ring and the mark
+// already show the move: what the player can still reach, or how many undos lead back.
+std::string HintShownText(const Hint& hint, const Position& board);
+
+// What the window shows while a search takes its time.
+inline constexpr const char* kHintSearchingText = "正在推算…";
 
 // What the name of the marble to move adds while the hint shows: the hole it jumps to.
 std::string HintTargetNote(CellIndex target);

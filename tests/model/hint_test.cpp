@@ -136,12 +136,14 @@ struct TextCase {
   Hint hint;
   Position board;
   std::string text;
+  std::string shown;
 };
 
 class HintTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(HintTextTest, SaysTheAimAndTheMove) {
   EXPECT_EQ(HintText(GetParam().hint, GetParam().board), GetParam().text);
+  EXPECT_EQ(HintShownText(GetParam().hint, GetParam().board), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,36 +152,49 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"centre",
                  {Aim::Centre, Move{10, 24}, std::nullopt},
                  Position::Start(),
-                 "提示：第2行第4列跳到第4行第4列"},
+                 "提示：第2行第4列跳到第4行第4列",
+                 "提示"},
         TextCase{"one_marble",
                  {Aim::OneMarble, Move{21, 23}, std::nullopt},
                  WithMarbles({21, 22, 30}),
-                 "已无法在中心只剩一颗；提示：第4行第1列跳到第4行第3列，仍可只剩一颗"},
+                 "已无法在中心只剩一颗；提示：第4行第1列跳到第4行第3列，仍可只剩一颗",
+                 "中心已无解，仍可剩一颗"},
         TextCase{"one_marble_with_undos",
                  {Aim::OneMarble, Move{46, 32}, 3},
                  WithMarbles({46, 39, 30}),
                  "已无法在中心只剩一颗；提示：第7行第5列跳到第5行第5列，仍可只剩一颗（悔棋 3 "
-                 "步可挽回）"},
+                 "步可挽回）",
+                 "悔棋 3 步可挽回"},
         TextCase{"neither",
                  {Aim::None, std::nullopt, std::nullopt},
                  WithMarbles({2, 46}),
+                 "已无法只剩一颗",
                  "已无法只剩一颗"},
         TextCase{"neither_with_undos",
                  {Aim::None, std::nullopt, 12},
                  WithMarbles({2, 46}),
-                 "已无法只剩一颗（悔棋 12 步可挽回）"},
+                 "已无法只剩一颗（悔棋 12 步可挽回）",
+                 "悔棋 12 步可挽回"},
         TextCase{"empty_board",
                  {Aim::None, std::nullopt, std::nullopt},
                  Position::Empty(),
+                 "已无法只剩一颗",
                  "已无法只剩一颗"},
         TextCase{"won_on_the_centre",
                  {Aim::Centre, std::nullopt, std::nullopt},
                  WithMarbles({kCentreCell}),
+                 "已在中心只剩一颗",
                  "已在中心只剩一颗"},
         TextCase{"one_left_off_the_centre",
                  {Aim::OneMarble, std::nullopt, 1},
                  WithMarbles({2}),
-                 "已只剩一颗，不在中心（悔棋 1 步可挽回）"}),
+                 "已只剩一颗，不在中心（悔棋 1 步可挽回）",
+                 "悔棋 1 步可挽回"},
+        TextCase{"one_left_off_the_centre_composed",
+                 {Aim::OneMarble, std::nullopt, std::nullopt},
+                 WithMarbles({2}),
+                 "已只剩一颗，不在中心",
+                 "已只剩一颗，不在中心"}),
     CaseName{});
 
 TEST(HintTargetNoteTest, NamesTheHoleFromOne) {

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QThread>
 
 #include "main_window/hint_banner.h"
@@ -15,6 +17,7 @@
 #include "main_window/pictures.h"
 #include "main_window/window_shapes.h"
 #include "play/demonstration_script.h"
+#include "play/hint_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -59,6 +62,43 @@ struct Searcher {
 };
 
 const Hint kHint{Aim::Centre, Move{10, 24}, std::nullopt};
+
+bool IsAmber(const QColor& colour) {
+  return colour.red() > 230 && colour.green() > 150 && colour.green() < 200 && colour.blue() < 40;
+}
+
+// The bounds of the pixels of text in an image: dark ones, or those unlike the background.
+QRect InkOf(const QImage& image, std::optional<QColor> background = std::nullopt) {
+  const auto inked = [&](const QColor& colour) {
+    if (!background) {
+      return colour.lightness() < 110;
+    }
+    return std::abs(colour.red() - background->red()) +
+               std::abs(colour.green() - background->green()) +
+               std::abs(colour.blue() - background->blue()) >
+           40;
+  };
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (inked(image.pixelColor(x, y))) {
+        ink |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return ink;
+}
+
+// The family of the font that draws the text's first hanzi.
+QString HanziFamily(const QString& text, QFont font, int pixelSize) {
+  font.setPixelSize(pixelSize);
+  QTextLayout layout(text.mid(static_cast<int>(text.indexOf(QRegularExpression("\\p{Han}")))),
+                     font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.glyphRuns(0, 1).value(0).rawFont().familyName();
+}
 
 }  // namespace
 
@@ -144,7 +184,7 @@ class HintTest : public QObject {
     QVERIFY(Mark()->isVisible());
     QCOMPARE(Mark()->geometry(), QRect(CellImagePosition(24), QSize(32, 32)));
     QVERIFY(Banner()->isVisible());
-    QCOMPARE(Banner()->text(), QStringLiteral("提示：第2行第4列跳到第4行第4列"));
+    QCOMPARE(Banner()->text(), QStringLiteral("提示"));
     QCOMPARE(f().MovesMade(), 0);  // nothing moves by itself
 
     QTest::keyClick(&f().window(), Qt::Key_Up);  // the next input
@@ -166,39 +206,120 @@ class HintTest : public QObject {
     QVERIFY(Ring()->isVisible());
   }
 
-  // The mark and the text cover no cell, and the text lies inside both window shapes.
-  void theTextAndTheMarkCoverNoCell() {
-    for (const WindowRegion& shape : {RoundRegion(), CrossRegion()}) {
-      const QRegion region = ToQRegion(shape);
-      for (const QRect& strip : HintBanner::Strips()) {
-        QVERIFY(region.intersected(strip) == QRegion(strip));
-        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-          const QRect image(f().client()->mapTo(&f().window(), CellImagePosition(cell)),
-                            QSize(32, 32));
-          QVERIFY2(!IsPlayable(cell) || !strip.intersects(image),
-                   qPrintable(QString::number(cell)));
+  // Every text the banner can show, in the banner's font as the machine's fonts draw it: one
+  // line, whole, in type of 13 pixels or more, inside both window shapes and clear of every cell
+  // and of the count label wherever it stands. The test runs once with each Chinese font the
+  // program's package accepts; TOLVARO_TEST_HANZI_FONT names the one that must draw the hanzi.
+  void everyShownTextFitsOneLineInTheSky() {
+    QStringList texts{QString::fromUtf8(kHintSearchingText)};
+    const Position many = Position::Start();
+    Position oneOnCentre = Position::Empty();
+    oneOnCentre.Place(kCentreCell);
+    Position oneOff = Position::Empty();
+    oneOff.Place(2);
+    for (const Aim aim : {Aim::Centre, Aim::OneMarble, Aim::None}) {
+      for (const std::optional<Move> move : {std::optional<Move>(), std::optional(Move{46, 32})}) {
+        for (const std::optional<int> undos :
+             {std::optional<int>(), std::optional(1), std::optional(28)}) {
+          for (const Position& board : {many, oneOnCentre, oneOff}) {
+            texts << QString::fromStdString(HintShownText({aim, move, undos}, board));
+          }
         }
+      }
+    }
+    texts.removeDuplicates();
+    QVERIFY(texts.size() >= 7);
+
+    const QString hanziFont = qEnvironmentVariable("TOLVARO_TEST_HANZI_FONT");
+    QVERIFY2(hanziFont.isEmpty() || !QFontDatabase::families().filter(hanziFont).isEmpty(),
+             qPrintable(QFontDatabase::families().join(", ")));
+    std::vector<QRect> covered;
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+      if (IsPlayable(cell)) {
+        const QPoint corner = f().client()->mapTo(&f().window(), CellImagePosition(cell));
+        covered.emplace_back(corner, QSize(kCellImageSize, kCellImageSize));
+        covered.emplace_back(f().client()->mapTo(&f().window(), CountLabelPositionOn(cell)),
+                             QSize(kCountLabelSize, kCountLabelSize));
+      }
+    }
+    for (const QString& text : texts) {
+      const HintBanner::Placement placement = HintBanner::Place(text, Banner()->font());
+      QVERIFY2(placement.pixelSize >= 13, qPrintable(text));
+      for (const WindowRegion& shape : {RoundRegion(), CrossRegion()}) {
+        QVERIFY2(ToQRegion(shape).contains(placement.box) &&
+                     ToQRegion(shape).intersected(placement.box) == QRegion(placement.box),
+                 qPrintable(text));
+      }
+      for (const QRect& rect : covered) {
+        QVERIFY2(!rect.intersects(placement.box), qPrintable(text));
+      }
+      Banner()->ShowText(text, text);
+      const QImage shown = f().window().grab(HintBanner::Strip()).toImage();
+      const QRect ink = InkOf(shown);
+      // The hanzi are about 11 pixels tall or more, and the ink lies inside the box.
+      QVERIFY2(ink.height() >= 11, qPrintable(text + QString::number(ink.height())));
+      QVERIFY2(placement.box.contains(ink.translated(HintBanner::Strip().topLeft())),
+               qPrintable(text));
+      if (!hanziFont.isEmpty()) {
+        QVERIFY2(HanziFamily(text, Banner()->font(), placement.pixelSize).startsWith(hanziFont),
+                 qPrintable(HanziFamily(text, Banner()->font(), placement.pixelSize)));
+      }
+      if (qEnvironmentVariableIsSet("HINT_BANNER_PNG")) {
+        f().window().grab().save(qEnvironmentVariable("HINT_BANNER_PNG") +
+                                 QString::number(texts.indexOf(text)) + ".png");
       }
     }
   }
 
-  // The longest texts still fit the strips, in type no smaller than the banner's smallest.
-  void everyTextFitsTheStrips_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("centre") << QStringLiteral("提示：第7行第5列跳到第5行第5列");
-    QTest::newRow("one marble, undos") << QStringLiteral(
-        "已无法在中心只剩一颗；提示：第7行第5列跳到第5行第5列，仍可只剩一颗（悔棋 "
-        "29 步可挽回）");
-    QTest::newRow("neither, undos") << QStringLiteral("已无法只剩一颗（悔棋 29 步可挽回）");
+  // The mark on the hole that shows the count is a ring around it: the count's pixels are what
+  // they are without the hint, and the ring's amber shows around them.
+  void theCountReadsUnderTheMark() {
+    QCOMPARE(f().game().countLabelCell(), kCentreCell);
+    const QRect label(f().client()->mapTo(&f().window(), CountLabelPositionOn(kCentreCell)),
+                      QSize(kCountLabelSize, kCountLabelSize));
+    const QImage before = f().window().grab(label).toImage();
+    ShowHint(kHint);
+    QVERIFY(Mark()->isVisible());
+    QVERIFY(Mark()->geometry().intersects(f().CountLabel()->geometry()));
+    const QImage after = f().window().grab(label).toImage();
+    const QRect digits = InkOf(before, before.pixelColor(0, 0)).adjusted(-1, -1, 1, 1);
+    QVERIFY(digits.width() >= 10 && digits.height() >= 8);
+    QCOMPARE(after.copy(digits), before.copy(digits));
+    const QImage cell =
+        f().window().grab(Mark()->geometry().translated(f().client()->pos())).toImage();
+    QVERIFY(IsAmber(cell.pixelColor(16, 16 - 13)));
+    QVERIFY(!IsAmber(cell.pixelColor(16, 16)));
   }
-  void everyTextFitsTheStrips() {
-    QFETCH(QString, text);
-    QVERIFY(HintBanner::PixelSizeFor(text, Banner()->font()) >= 9);
-    Banner()->ShowText(text);
-    if (qEnvironmentVariableIsSet("HINT_BANNER_PNG")) {
-      f().window().grab().save(qEnvironmentVariable("HINT_BANNER_PNG") + QTest::currentDataTag() +
-                               ".png");
-    }
+
+  // A search that takes longer than a moment says so where the text shows, to the screen reader
+  // too, until its answer comes.
+  void aSlowSearchSaysItIsUnderWay() {
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 1);
+    QVERIFY(f().window().hintWaitTimer().isActive());
+    QCOMPARE(f().window().hintWaitTimer().interval(), 150);
+    QVERIFY(!Banner()->isVisible());
+    f().window().OnHintWaitTimer();
+    QVERIFY(Banner()->isVisible());
+    QCOMPARE(Banner()->text(), QStringLiteral("正在推算…"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Banner())->text(QAccessible::Name),
+             QStringLiteral("正在推算…"));
+    searcher_->Answer(kHint);
+    QTRY_COMPARE(Banner()->text(), QStringLiteral("提示"));
+  }
+
+  // An input that stops the search takes the word away; a quick answer never shows it.
+  void theWordGoesWithTheSearch() {
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 1);
+    f().window().OnHintWaitTimer();
+    QVERIFY(Banner()->isVisible());
+    QTest::keyClick(&f().window(), Qt::Key_Left);
+    QVERIFY(!Banner()->isVisible());
+
+    PressH();
+    QTRY_COMPARE(searcher_->Started(), 2);
+    QVERIFY(!Banner()->isVisible());
   }
 
   void theScreenReaderHearsTheHint() {
@@ -284,8 +405,8 @@ class HintTest : public QObject {
     QCOMPARE(f().MovesMade(), 16);
     const auto hintText = [this] {
       PressH();
-      [&] { QTRY_VERIFY_WITH_TIMEOUT(Banner()->isVisible(), 60000); }();
-      return Banner()->text();
+      [&] { QTRY_VERIFY_WITH_TIMEOUT(f().game().shownHint().has_value(), 60000); }();
+      return Banner()->accessibleName();
     };
     const auto undos = [](const QString& text) {
       const QRegularExpressionMatch match =
