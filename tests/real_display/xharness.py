@@ -284,8 +284,9 @@ class Session:
             # leave it running.
             "DBUS_SESSION_BUS_ADDRESS": "disabled:",
         }
-        # A sanitizer build reads its options (the leak suppressions) from the environment.
-        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        # A sanitizer build reads its options (the leak suppressions) from the environment; the
+        # test names the fonts the program draws with.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "FONTCONFIG_FILE"):
             if name in os.environ:
                 env[name] = os.environ[name]
         return env
@@ -827,8 +828,10 @@ def ring_cells(s, shot):
     return cells_showing(s, shot, is_ring_red, 60, RING_MARGIN)
 
 
-# The strips a hint's text may fill, in window pixels (x, y, width, height).
-HINT_TEXT_STRIPS = [(158, 43, 169, 27), (158, 404, 169, 24)]
+# The strip of sky above the board where a hint's text shows, and the one below the board, which
+# stays clear, in window pixels (x, y, width, height).
+HINT_TEXT_STRIP = (158, 43, 169, 27)
+BELOW_BOARD_STRIP = (158, 404, 169, 24)
 
 
 def is_hint_amber(p):
