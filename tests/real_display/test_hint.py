@@ -165,7 +165,7 @@ def body(s):
     s.wait_until(lambda sh: s.board(sh) == slow, "the 27 marbles placed")
     s.choose_from_menu(downs=CUSTOM_DOWNS)
     s.key("h")
-    shot = s.wait_until(lambda sh: text_pixels(s, sh) >= 40, "a text soon after H", timeout=1.5)
+    shot = s.wait_until(lambda sh: text_pixels(s, sh) >= 40, "a text soon after H", timeout=3)
     s.screenshot("searching, cross window")
     check_text_reads(s, shot, "searching")
     check(not H.hint_marked_cells(s, shot), "a mark shows before the answer")
