@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<std::uint8_t, 4> kMagic = {'T', 'E', 'G', '1'};
 constexpr std::size_t kFamilyFields = 2;
 constexpr std::size_t kBlockSize = 256;
-constexpr int kParameterBits = 5;
+constexpr std::uint32_t kParameterBits = 5;
 constexpr std::size_t kHeaderBytes = 4 * (2 + kFamilyFields * EndgameData::kFamilies);
 
 std::uint32_t ReadNumber(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -43,15 +43,31 @@ class BitWriter {
   std::size_t used_ = 0;
 };
 
+// Reads a part's bits a word at a time; past the end every bit reads 0, and Exhausted tells.
 class BitReader {
  public:
   explicit BitReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  // The next bit; false past the end, which Exhausted tells.
-  bool Read() {
-    const std::size_t byte = at_ / 8;
-    const bool bit = byte < bytes_.size() && (bytes_[byte] >> (at_ % 8)) & 1;
-    ++at_;
-    return bit;
+  // The next `count` bits (at most 32) as a number, the first the lowest.
+  std::uint32_t Take(std::uint32_t count) {
+    const std::uint64_t bits = Peek() & ((std::uint64_t{1} << count) - 1);
+    at_ += count;
+    return static_cast<std::uint32_t>(bits);
+  }
+  // The number of 1 bits before the next 0, which is read too; stops early once past `most`.
+  std::uint64_t Ones(std::uint64_t most) {
+    std::uint64_t ones = 0;
+    for (;;) {
+      const auto run = static_cast<std::uint64_t>(std::countr_one(Peek()));
+      if (run < kSure) {
+        at_ += run + 1;
+        return ones + run;
+      }
+      at_ += kSure;
+      ones += kSure;
+      if (ones > most || Exhausted()) {
+        return ones;
+      }
+    }
   }
   bool Exhausted() const { return at_ > 8 * bytes_.size(); }
   // Whether the bits read end in the last byte, and the rest of it is padding.
@@ -60,6 +76,28 @@ class BitReader {
   }
 
  private:
+  // Of the 64 bits from the byte that holds the next bit on, shifted to start at it, this many
+  // are the part's.
+  static constexpr std::uint64_t kSure = 57;
+
+  std::uint64_t Peek() const {
+    const std::size_t byte = at_ / 8;
+    // Eight bytes whole where the part has them (one load), fewer at its end.
+    const std::size_t whole =
+        byte + 8 <= bytes_.size() ? 8 : bytes_.size() - std::min(byte, bytes_.size());
+    std::uint64_t word = 0;
+    if (whole == 8) {
+      for (std::size_t i = 0; i < 8; ++i) {
+        word |= static_cast<std::uint64_t>(bytes_[byte + i]) << (8 * i);
+      }
+    } else {
+      for (std::size_t i = 0; i < whole; ++i) {
+        word |= static_cast<std::uint64_t>(bytes_[byte + i]) << (8 * i);
+      }
+    }
+    return word >> (at_ % 8);
+  }
+
   std::span<const std::uint8_t> bytes_;
   std::size_t at_ = 0;
 };
@@ -116,7 +154,7 @@ std::vector<std::uint8_t> EndgameData::Encode(
     for (std::size_t n = 0; n < gaps.size(); ++n) {
       if (n % kBlockSize == 0) {
         k = BestParameter(std::span(gaps).subspan(n, std::min(kBlockSize, gaps.size() - n)));
-        for (int bit = 0; bit < kParameterBits; ++bit) {
+        for (std::uint32_t bit = 0; bit < kParameterBits; ++bit) {
           writer.Write((k >> bit) & 1);
         }
       }
@@ -169,18 +207,10 @@ std::optional<std::vector<std::uint32_t>> EndgameData::Decode(std::span<const st
   std::uint32_t k = 0;
   for (std::uint32_t n = 0; n < count; ++n) {
     if (n % kBlockSize == 0) {
-      k = 0;
-      for (int bit = 0; bit < kParameterBits; ++bit) {
-        k |= static_cast<std::uint32_t>(reader.Read()) << bit;
-      }
+      k = reader.Take(kParameterBits);
     }
-    std::uint64_t gap = 0;
-    while (reader.Read() && gap < limit) {
-      gap += std::uint64_t{1} << k;
-    }
-    for (std::uint32_t bit = 0; bit < k; ++bit) {
-      gap |= static_cast<std::uint64_t>(reader.Read()) << bit;
-    }
+    const std::uint64_t quotient = reader.Ones(limit >> k);
+    const std::uint64_t gap = quotient << k | reader.Take(k);
     if (reader.Exhausted() || next + gap >= limit) {
       return std::nullopt;
     }
