@@ -2,7 +2,8 @@
 // random composed positions, and reports the memory the hints took. One solver serves every
 // position, as one serves every hint of a game; the first positions pay for an empty table of
 // known results, and the first search to come down to the endgame table's number of marbles in
-// each of its three families pays for building that family's part (the slowest hints).
+// each of its three families pays for reading that family's part (bench/first_hint times that in
+// fresh processes).
 //
 //   solver_bench [--seed N] [--reachable N] [--custom N] [--slow MS]
 //

@@ -22,7 +22,7 @@
 class EndgameTable {
  public:
   // 12 marbles: 229,614 positions for the centre's family, 1,718,599 and 1,523,148 for the others
-  // (9.2 MB for all three with their indexes); the largest would take two to three seconds to
+  // (8.8 MB for all three with their indexes); the largest would take two to three seconds to
   // build, and is read from the built-in positions instead.
   static constexpr int kDefaultMarbles = 12;
 
