@@ -194,7 +194,6 @@ std::optional<std::vector<std::uint32_t>> EndgameTable::Numbers(
   if (!built) {
     return std::nullopt;
   }
-  // Sorted positions have sorted numbers.
   std::vector<std::uint32_t> numbers;
   numbers.reserve(built->size());
   for (const Bits position : *built) {
