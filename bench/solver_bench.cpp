@@ -2,7 +2,8 @@
 // random composed positions, and reports the memory the hints took. One solver serves every
 // position, as one serves every hint of a game; the first positions pay for an empty table of
 // known results, and the first search to come down to the endgame table's number of marbles in
-// each of its three families pays for building that family's part (the slowest hints).
+// each of its three families pays for reading that family's part (bench/first_hint times that in
+// fresh processes).
 //
 //   solver_bench [--seed N] [--reachable N] [--custom N] [--slow MS]
 //
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "percentile.h"
+#include "position_text.h"
 #include "proc_status.h"
 #include "random_position.h"
 #include "solver/board_bits.h"
@@ -58,30 +61,11 @@ Line RandomLine(std::mt19937_64& random) {
   return line;
 }
 
-// A position as seven rows of marbles (o), holes (.) and cells off the board (_).
-std::string Pattern(const Position& position) {
-  std::string pattern;
-  for (int row = 0; row < kGridSize; ++row) {
-    pattern += row > 0 ? " " : "";
-    for (int column = 0; column < kGridSize; ++column) {
-      const int cell = CellAt(row, column);
-      pattern += !IsPlayable(cell) ? '_' : position.HasMarble(cell) ? 'o' : '.';
-    }
-  }
-  return pattern;
-}
-
 struct Timing {
   std::vector<double> ms;
   int aims[3] = {0, 0, 0};
   Aim lastAim = Aim::None;
 };
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-  return values[at];
-}
 
 void Report(const char* title, const Timing& timing) {
   if (timing.ms.empty()) {
@@ -133,8 +117,8 @@ Line TimeSample(const char* title, Solver& solver, int count, const std::functio
     const Line line = next();
     const double ms = TimeHint(solver, line.position, line.moves, timing);
     if (ms > listSlowerThan) {
-      std::printf("  slow: %.1f ms, %d marbles, aim %d: %s\n", ms, line.position.MarbleCount(),
-                  static_cast<int>(timing.lastAim), Pattern(line.position).c_str());
+      std::printf("  slow: %.1f ms, %d marbles, aim %s: %s\n", ms, line.position.MarbleCount(),
+                  AimName(timing.lastAim), Pattern(line.position).c_str());
     }
     if ((n + 1) % std::max(1, count / 10) == 0 && n + 1 < count) {
       Report("  so far", timing);

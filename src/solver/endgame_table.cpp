@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <span>
+
+#include "solver/combination_rank.h"
+#include "solver/endgame_data.h"
 
 namespace {
 
@@ -131,32 +135,71 @@ std::optional<std::vector<Bits>> EndgameTable::Build(int family, int marbles,
   return level;
 }
 
-EndgameTable::Family::Family(std::vector<Bits> positions)
-    : shift(64 - std::max(1, static_cast<int>(std::bit_width(positions.size())) - 3)),
-      scrambled(std::move(positions)) {
-  for (Bits& position : scrambled) {
-    position *= kScramble;
+EndgameTable::Family::Family(const std::vector<std::uint32_t>& numbers, int marbles)
+    : bits(std::max(1, static_cast<int>(std::bit_width(CombinationCount(marbles) - 1)))),
+      lowBits(bits - std::clamp(static_cast<int>(std::bit_width(numbers.size())) - 3,
+                                std::max(0, bits - 16), bits)),
+      lows(numbers.size()),
+      starts((std::size_t{1} << (bits - lowBits)) + 1, 0) {
+  // Counted into the bucket after each, added up into where each bucket starts, then filled in,
+  // each bucket's start moving to the next's, and moved back.
+  for (const std::uint32_t number : numbers) {
+    ++starts[(Scrambled(number) >> lowBits) + 1];
   }
-  std::sort(scrambled.begin(), scrambled.end());
-  starts.resize((std::size_t{1} << (64 - shift)) + 1);
-  std::size_t at = 0;
-  for (std::size_t bucket = 0; bucket < starts.size(); ++bucket) {
-    while (at < scrambled.size() && (scrambled[at] >> shift) < bucket) {
-      ++at;
-    }
-    starts[bucket] = static_cast<std::uint32_t>(at);
+  for (std::size_t bucket = 1; bucket < starts.size(); ++bucket) {
+    starts[bucket] += starts[bucket - 1];
   }
+  const std::uint32_t lowMask = (std::uint32_t{1} << lowBits) - 1;
+  for (const std::uint32_t number : numbers) {
+    const std::uint32_t scrambled = Scrambled(number);
+    lows[starts[scrambled >> lowBits]++] = static_cast<std::uint16_t>(scrambled & lowMask);
+  }
+  for (std::size_t bucket = starts.size() - 1; bucket > 0; --bucket) {
+    starts[bucket] = starts[bucket - 1];
+  }
+  starts[0] = 0;
 }
 
-bool EndgameTable::Family::Holds(Bits position) const {
-  const Bits scrambledPosition = position * kScramble;
-  const std::size_t bucket = scrambledPosition >> shift;
-  const auto end = scrambled.begin() + starts[bucket + 1];
-  return std::find(scrambled.begin() + starts[bucket], end, scrambledPosition) != end;
+std::uint32_t EndgameTable::Family::Scrambled(std::uint32_t number) const {
+  // Each step is one to one on numbers of `bits` bits: a product with an odd number, and an
+  // exclusive or with the number's own top half.
+  const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+  std::uint64_t x = (number * 0x9E3779B97F4A7C15ULL) & mask;
+  x ^= x >> ((bits + 1) / 2);
+  return static_cast<std::uint32_t>((x * 0xBF58476D1CE4E5B9ULL) & mask);
+}
+
+bool EndgameTable::Family::Holds(std::uint32_t number) const {
+  const std::uint32_t scrambled = Scrambled(number);
+  const auto low = static_cast<std::uint16_t>(scrambled & ((std::uint32_t{1} << lowBits) - 1));
+  const std::size_t bucket = scrambled >> lowBits;
+  const auto end = lows.begin() + starts[bucket + 1];
+  return std::find(lows.begin() + starts[bucket], end, low) != end;
 }
 
 std::size_t EndgameTable::Family::MemoryBytes() const {
-  return scrambled.capacity() * sizeof(Bits) + starts.capacity() * sizeof(std::uint32_t);
+  return lows.capacity() * sizeof(std::uint16_t) + starts.capacity() * sizeof(std::uint32_t);
+}
+
+std::optional<std::vector<std::uint32_t>> EndgameTable::Numbers(
+    int family, const std::atomic<bool>& stop) const {
+  // The built-in positions when they are of this many marbles and read whole; built otherwise.
+  const std::span<const std::uint8_t> builtIn = EndgameData::BuiltIn();
+  if (EndgameData::Marbles(builtIn) == marbles_) {
+    if (std::optional<std::vector<std::uint32_t>> numbers = EndgameData::Decode(builtIn, family)) {
+      return numbers;
+    }
+  }
+  const std::optional<std::vector<Bits>> built = Build(family, marbles_, stop);
+  if (!built) {
+    return std::nullopt;
+  }
+  std::vector<std::uint32_t> numbers;
+  numbers.reserve(built->size());
+  for (const Bits position : *built) {
+    numbers.push_back(CombinationRank(position));
+  }
+  return numbers;
 }
 
 std::optional<bool> EndgameTable::CanEndWithOneMarble(Bits canonical,
@@ -167,13 +210,13 @@ std::optional<bool> EndgameTable::CanEndWithOneMarble(Bits canonical,
   }
   std::optional<Family>& table = families_[static_cast<std::size_t>(family)];
   if (!table) {
-    std::optional<std::vector<Bits>> built = Build(family, marbles_, stop);
-    if (!built) {
+    const std::optional<std::vector<std::uint32_t>> numbers = Numbers(family, stop);
+    if (!numbers) {
       return std::nullopt;
     }
-    table.emplace(std::move(*built));
+    table.emplace(*numbers, marbles_);
   }
-  return table->Holds(canonical);
+  return table->Holds(CombinationRank(canonical));
 }
 
 std::size_t EndgameTable::MemoryBytes() const {

@@ -1,6 +1,6 @@
 // The endgame table against the plain search: every position of a few marbles it holds can end
-// with one marble, and every such position is in it; its families are closed under symmetry, and
-// its building stops when asked.
+// with one marble, and every such position is in it, whether built or read from the built-in
+// positions; its families are closed under symmetry, and its building stops when asked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,44 +82,65 @@ TEST(EndgameTableTest, HoldsOnlyCanonicalPositionsOfSevenMarblesThatCanEndWithOn
   EXPECT_GT(held, 5000u);
 }
 
-// Positions played back from a random single marble, and random ones; seven marbles. Both what
-// Build returns and what the table finds through its index.
-TEST(EndgameTableTest, AgreesWithThePlainSearchOnASampleOfSevenMarbles) {
-  const std::vector<std::vector<Bits>> tables = Tables(7);
-  EndgameTable table(7);
+// A position played back from a random single marble to `marbles` marbles, from another single
+// marble when a line backwards comes to a position that no jump backwards leads to.
+Bits PlayedBack(std::mt19937& random, int marbles) {
+  const std::vector<int> cells = PlayableCells();
+  for (;;) {
+    Bits position = CellBit(cells[random() % cells.size()]);
+    std::vector<Bits> before{position};
+    while (std::popcount(position) < marbles && !before.empty()) {
+      const Bits holes = PlayableBits() ^ position;
+      before.clear();
+      for (const Jump& jump : Jumps()) {
+        if (CanJump(holes, jump)) {
+          before.push_back(AfterJump(position, jump));
+        }
+      }
+      position = before.empty() ? position : before[random() % before.size()];
+    }
+    if (std::popcount(position) == marbles) {
+      return position;
+    }
+  }
+}
+
+// Positions played back from a random single marble, and random ones, against what the table
+// finds through its index: of seven marbles, built from the single marbles; of twelve, read from
+// the positions built into the game.
+class EndgameSampleTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndgameSampleTest, AgreesWithThePlainSearchOnASample) {
+  const int marbles = GetParam();
+  EndgameTable table(marbles);
   PlainSearch plain(false);
   std::mt19937 random(17);
   std::vector<int> cells = PlayableCells();
   int held = 0;
+  int families[3] = {0, 0, 0};
   for (int n = 0; n < 2000; ++n) {
     Bits position = 0;
     if (n % 2 == 0) {
-      position = CellBit(cells[random() % cells.size()]);
-      while (std::popcount(position) < 7) {
-        const Bits holes = PlayableBits() ^ position;
-        std::vector<Bits> before;
-        for (const Jump& jump : Jumps()) {
-          if (CanJump(holes, jump)) {
-            before.push_back(AfterJump(position, jump));
-          }
-        }
-        ASSERT_FALSE(before.empty());
-        position = before[random() % before.size()];
-      }
+      position = PlayedBack(random, marbles);
     } else {
       std::shuffle(cells.begin(), cells.end(), random);
-      for (std::size_t k = 0; k < 7; ++k) {
+      for (std::size_t k = 0; k < static_cast<std::size_t>(marbles); ++k) {
         position |= CellBit(cells[k]);
       }
     }
     const bool expected = plain.CanWin(ToPosition(position));
-    ASSERT_EQ(InTables(tables, position), expected) << Drawing(ToPosition(position));
     ASSERT_EQ(table.CanEndWithOneMarble(Canonical(position), kNeverStop), expected)
         << Drawing(ToPosition(position));
     held += expected ? 1 : 0;
+    const int family = EndgameTable::FamilyOf(PositionClass(position));
+    families[family < 0 ? 0 : family] += expected ? 1 : 0;
   }
   EXPECT_GE(held, 1000);
+  EXPECT_GE(std::min({families[0], families[1], families[2]}), 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltOrBuiltIn, EndgameSampleTest,
+                         ::testing::Values(7, EndgameTable::kDefaultMarbles));
 
 // A position and its images under the symmetries fall in the same family, which is what lets a
 // family's table hold only least images; the single marbles fall in three families.

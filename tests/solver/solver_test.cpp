@@ -223,15 +223,17 @@ TEST_P(UndoCountTest, NamesTheFewestUndosBackToAWinnablePosition) {
 
 INSTANTIATE_TEST_SUITE_P(FromTheStartOrFromTheSixteenthMove, UndoCountTest, ::testing::Bool());
 
-// The lost position that the stop tests search: two marbles too many on the way to the centre.
-Position HardLostPosition() {
+// The position that the stop tests search: 27 marbles, of a class that rules out the centre, whose
+// finish with one marble the search takes millions of positions to find, well after the endgame
+// table it asks is ready.
+Position LongSearchPosition() {
   return Picture({
       "  ooo  ",
-      "  ooo  ",
-      "ooooooo",
+      "  .oo  ",
+      "o..oooo",
+      "oooooo.",
       "ooo.ooo",
-      "ooooo..",
-      "  o.o  ",
+      "  .oo  ",
       "  ooo  ",
   });
 }
@@ -239,8 +241,8 @@ Position HardLostPosition() {
 TEST(SolverStopTest, AStopRaisedBeforeTheSearchStopsIt) {
   Solver solver;
   const std::atomic<bool> stop{true};
-  EXPECT_FALSE(solver.Advise(HardLostPosition(), {}, stop).has_value());
-  EXPECT_FALSE(solver.CanReachOneMarble(HardLostPosition(), stop).has_value());
+  EXPECT_FALSE(solver.Advise(LongSearchPosition(), {}, stop).has_value());
+  EXPECT_FALSE(solver.CanReachOneMarble(LongSearchPosition(), stop).has_value());
 }
 
 TEST(SolverStopTest, AStopRaisedFromAnotherThreadStopsASearchUnderWay) {
@@ -250,7 +252,7 @@ TEST(SolverStopTest, AStopRaisedFromAnotherThreadStopsASearchUnderWay) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop = true;
   });
-  EXPECT_FALSE(solver.Advise(HardLostPosition(), {}, stop).has_value());
+  EXPECT_FALSE(solver.Advise(LongSearchPosition(), {}, stop).has_value());
   stopper.join();
 }
 
