@@ -76,6 +76,9 @@ ACCEPTED_LINTIAN_INFO = {
     # fortification would check are one fprintf with a constant format and the memcpy/memmove
     # of inlined Qt and standard-library code.
     "hardening-no-fortify-functions",
+    # The program carries its tables of positions as data, whose bytes now and then spell a word
+    # that lintian knows as a misspelling (such as "jAve"); the program's own words are Chinese.
+    "spelling-error-in-binary",
 }
 
 # Where an installation puts the launcher, and the command its desktop entry starts.
