@@ -127,13 +127,10 @@ class AboutDialogTest : public QObject {
     QCOMPARE(picture->frameShadow(), QFrame::Sunken);
 
     const QLabel* title = Child<QLabel>(*dialog, "lblTitle");
-    QCOMPARE(TextColour(title), QColor(64, 0, 0));
     // The family asked for, whatever the system substitutes for it where it has none.
     QCOMPARE(title->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(title->font().pointSize(), 12);
     QCOMPARE(title->font().weight(), QFont::Weight(700));
-    QCOMPARE(TextColour(Child<QLabel>(*dialog, "lblDescription")), QColor(0, 0, 0));
-    QCOMPARE(TextColour(Child<QLabel>(*dialog, "lblDisclaimer")), QColor(0, 0, 0));
 
     // The etched rule as drawn: grey over white, the background around it.
     ShowActive(*dialog);
@@ -146,6 +143,38 @@ class AboutDialogTest : public QObject {
     QCOMPARE(image.pixelColor(200, 165), background);
     // The picture's grey shows in the globe's transparent corner.
     QCOMPARE(image.pixelColor(16 + 2, 16 + 2), QColor(224, 224, 224));
+  }
+
+  // A system whose window-text and button-text colours differ from each other and from black
+  // tells a label in the button-text colour from one in the window-text colour or in black.
+  void labelsTakeTheirTextColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    const QColor buttonText(0, 0, 128);
+    QTest::newRow("lblTitle") << "lblTitle" << QColor(64, 0, 0);
+    QTest::newRow("lblVersion") << "lblVersion" << buttonText;
+    QTest::newRow("lblDescription") << "lblDescription" << QColor(0, 0, 0);
+    QTest::newRow("lblCopyright") << "lblCopyright" << buttonText;
+    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QColor(0, 0, 0);
+  }
+
+  void labelsTakeTheirTextColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    const QPalette original = QApplication::palette();
+    QPalette system = original;
+    system.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    system.setColor(QPalette::WindowText, QColor(96, 96, 0));
+    QApplication::setPalette(system);
+    const auto dialog = MakeDialog();
+    QApplication::setPalette(original);
+    const QLabel* label = dialog->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+    QCOMPARE(TextColour(label), colour);
+    // Opaque, on the dialog's own background.
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::Window), dialog->palette().color(QPalette::Window));
   }
 
   void isAFixedDialogWithoutMinimiseOrMaximise() {
