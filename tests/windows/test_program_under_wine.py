@@ -171,7 +171,7 @@ def body(s, work, marker_program):
     ringed = H.ring_cells(s, shot)
     check(target not in AFTER_FIRST_MOVE and len(ringed) == 1 and ringed <= AFTER_FIRST_MOVE,
           f"the mark on {target} and the ring on {sorted(ringed)}: not a hole and a marble")
-    x, y, w, h = H.HINT_TEXT_STRIPS[1]
+    x, y, w, h = H.HINT_TEXT_STRIP
     check_no_missing_glyphs(s, (*s.win_to_screen(x, y), w, h), "the hint's text")
     s.key("Escape")
     s.wait_until(lambda sh: not H.hint_marked_cells(s, sh), "the next key ends the hint")
