@@ -415,6 +415,19 @@ def dib_24bpp(size, pixels, opaque):
     return header + bytes(xor) + mask, 0, 24
 
 
+def dib_32bpp(size, rgba):
+    """BMP DIB for an icon image: 32-bit colour whose alpha is the transparency, plus the AND
+    mask that older readers use. rgba[y][x] are (r, g, b, a)."""
+    xor = bytearray()
+    for y in range(size - 1, -1, -1):
+        for r, g, b, a in rgba[y]:
+            xor += bytes((b, g, r, a))
+    mask = _and_mask_rows(size, [[px[3] != 0 for px in row] for row in rgba])
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                         len(xor) + len(mask), 0, 0, 0, 0)
+    return header + bytes(xor) + mask, 0, 32
+
+
 def write_ico(path, images):
     """images: list of (size, (dib_bytes, colour_count, bits_per_pixel))."""
     head = struct.pack("<HHH", 0, 1, len(images))
@@ -756,9 +769,29 @@ def make_dense_globes():
             write_png(out_path(dense_name(base, density, "png")), size, size, rows)
 
 
+def make_program_icon(icons):
+    """The executable's own icon (Windows shows it in Explorer, the task bar, Alt+Tab and the
+    list of programs): globe.ico's 32 and 16 pixel images byte for byte, then the 48 and 256
+    pixel desktop icons, 48 as a 32-bit image and 256 as its PNG, as Windows keeps large ones."""
+    with open(out_path("globe.ico"), "rb") as f:
+        globe = f.read()
+    images = []
+    for index in range(struct.unpack_from("<H", globe, 4)[0]):
+        size, _, colours, _, _, bpp, length, offset = struct.unpack_from(
+            "<BBBBHHII", globe, 6 + 16 * index)
+        images.append((size, (globe[offset:offset + length], colours, bpp)))
+    images.append((48, dib_32bpp(48, icons[48])))
+    with open(os.path.join(out_path("icons"), "globe-256.png"), "rb") as f:
+        images.append((256, (f.read(), 0, 32)))
+    write_ico(out_path("program.ico"), images)
+    return [size for size, _ in images]
+
+
 def make_app_icons():
+    """Writes the desktop icons; returns their rgba rows by size."""
     folder = out_path("icons")
     os.makedirs(folder, exist_ok=True)
+    icons = {}
     for size in APP_ICON_SIZES:
         if size <= PIXEL_ART_MAX:
             rows = pixel_art_globe(size)
@@ -766,7 +799,8 @@ def make_app_icons():
             rows = draw_smooth_globe(size)
         write_png(os.path.join(folder, "globe-%d.png" % size), size, size,
                   rows)
-    return APP_ICON_SIZES
+        icons[size] = rows
+    return icons
 
 
 # ---------------------------------------------------------------------------
@@ -919,7 +953,8 @@ def main():
     make_globe_icons()
     ring = make_ring()
     frames, peak = make_drop()
-    icon_sizes = make_app_icons()
+    icons = make_app_icons()
+    program_sizes = make_program_icon(icons)
     os.makedirs(out_path("dense"), exist_ok=True)
     make_dense_globes()
     make_dense_rings()
@@ -928,7 +963,8 @@ def main():
     print("ring.ico: %d ring pixels" % len(ring))
     print("Drop.wav: %d samples, peak %d (%.2f dBFS)"
           % (frames, peak, 20 * math.log10(peak / 32768.0)))
-    print("icons/globe-N.png: N = %s" % ", ".join(map(str, icon_sizes)))
+    print("icons/globe-N.png: N = %s" % ", ".join(map(str, icons)))
+    print("program.ico: %s pixels" % ", ".join(map(str, program_sizes)))
     print("dense/: sky, marble, about_globe and ring at densities %s"
           % ", ".join("%g" % d for d in DENSITIES))
 

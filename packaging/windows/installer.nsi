@@ -6,8 +6,8 @@
 ;   COPYRIGHT   the maker's copyright line
 ;   FILES       an include file with the macros InstallFiles and UninstallFiles, generated from
 ;               the program folder's listing
-;   ICON        the globe icon: the setup's own, and installed as tolvaro.ico for the shortcut and
-;               the list of programs (tolvaro.exe carries no icon resource of its own)
+;   ICON        the globe icon, the setup's own (the shortcut and the list of programs show the
+;               icon that tolvaro.exe carries)
 ;   OUTFILE     the setup program to write
 ;
 ; An administrator installs for every user into Program Files, registered under HKLM; a user
@@ -77,10 +77,9 @@ Section "${APP}"
   SetOutPath "$INSTDIR"
   !insertmacro InstallFiles
   SetOutPath "$INSTDIR"
-  File "/oname=tolvaro.ico" "${ICON}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\tolvaro.exe" "" "$INSTDIR\tolvaro.ico" 0
+  CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\tolvaro.exe" "" "$INSTDIR\tolvaro.exe" 0
 
   ; The installed size in KiB, as the list of programs shows it.
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -88,7 +87,7 @@ Section "${APP}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tolvaro.ico"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tolvaro.exe,0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -112,7 +111,6 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
   ; Only the files the setup wrote, and folders only once empty: what else lies there stays.
   !insertmacro UninstallFiles
-  Delete "$INSTDIR\tolvaro.ico"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"

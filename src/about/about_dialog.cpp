@@ -157,7 +157,9 @@ void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale) {
   cmdOK->setFocus();
 }
 
+// Labels without a text colour of their own draw in the system's button-text colour.
 void AboutDialog::AddLabels(const TwipsScale& scale) {
+  const QColor buttonText = palette().color(QPalette::ButtonText);
   lblTitle_ = new QLabel(QStringLiteral("Application Title"), this);
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
   lblTitle_->setTextFormat(Qt::PlainText);
@@ -170,6 +172,7 @@ void AboutDialog::AddLabels(const TwipsScale& scale) {
 
   lblVersion_ = new WrappingLabel(QStringLiteral("Version"), this);
   lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+  SetTextColour(lblVersion_, buttonText);
   lblVersion_->setGeometry(scale.Rect(kVersion));
 
   auto* lblDescription = new WrappingLabel(QString::fromUtf8(kAboutDescription), this);
@@ -180,7 +183,7 @@ void AboutDialog::AddLabels(const TwipsScale& scale) {
   lblCopyright_ = new WrappingLabel(QString::fromUtf8(kCopyrightLine), this);
   lblCopyright_->setObjectName(QStringLiteral("lblCopyright"));
   lblCopyright_->setToolTip(QString::fromUtf8(kMakerUrl));
-  SetTextColour(lblCopyright_, palette().color(QPalette::ButtonText));
+  SetTextColour(lblCopyright_, buttonText);
   lblCopyright_->setMouseTracking(true);
   lblCopyright_->installEventFilter(this);
   lblCopyright_->setGeometry(scale.Rect(kCopyright));

@@ -190,13 +190,19 @@ class BoardAccessible : public QAccessibleWidget {
   QAccessibleInterface* lastFocus_ = nullptr;
 };
 
-// The main window, read as a window (a plain top-level widget reads as a mere pane), with its
-// place in the screen reader's pixels like the board's.
-class WindowAccessible : public QAccessibleWidget {
+// A widget of the window read with its place in the screen reader's pixels, like the cells.
+class ReaderPlacedWidget : public QAccessibleWidget {
  public:
-  explicit WindowAccessible(MainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  ReaderPlacedWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   QRect rect() const override { return ToReaderPixels(widget(), GlobalRect(widget())); }
+};
+
+// The main window, read as a window (a plain top-level widget reads as a mere pane).
+class WindowAccessible : public ReaderPlacedWidget {
+ public:
+  explicit WindowAccessible(MainWindow* window) : ReaderPlacedWidget(window, QAccessible::Window) {}
+
   // The window's own child under the point: the client area, or nothing on the drawn frame.
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint point = widget()->mapFromGlobal(FromReaderPixels(widget(), QPoint(x, y)));
@@ -216,7 +222,14 @@ QAccessibleInterface* BoardFactory(const QString& /*className*/, QObject* object
     return new WindowAccessible(window);
   }
   if (auto* banner = dynamic_cast<HintBanner*>(object)) {
-    return new QAccessibleWidget(banner, QAccessible::StatusBar);
+    return new ReaderPlacedWidget(banner, QAccessible::StatusBar);
+  }
+  // The count label, read as the text it is.
+  if (auto* label = qobject_cast<QLabel*>(object)) {
+    const auto* board = dynamic_cast<const ClientArea*>(label->parentWidget());
+    if (board != nullptr && board->countLabel() == label) {
+      return new ReaderPlacedWidget(label, QAccessible::StaticText);
+    }
   }
   return nullptr;
 }

@@ -1,7 +1,9 @@
 #include "main_window/game_menu_view.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 
+#include "main_window/menu_release_guard.h"
 #include "play/game.h"
 
 GameMenuView::GameMenuView(const Game& game, std::function<void(const Command&)> play)
@@ -14,6 +16,8 @@ GameMenuView::~GameMenuView() {
 void GameMenuView::Build() {
   menu_ = new QMenu(QString::fromUtf8(kGameMenuCaption));
   menu_->setObjectName(QStringLiteral("mnuGame"));
+  releaseGuard_ = new MenuReleaseGuard(menu_);
+  menu_->installEventFilter(releaseGuard_);
   std::size_t index = 0;
   for (const MenuItem& item : kGameMenu) {
     QAction* action = item.IsSeparator() ? menu_->addSeparator() : menu_->addAction(QString());
@@ -51,5 +55,8 @@ void GameMenuView::Popup(const QPoint& globalPosition) {
     Build();
   }
   Sync();
+  // A press of the right button on the sky opens the menu: its release over an entry chooses, as
+  // in any context menu. Any other button held began something before the menu, a drag.
+  releaseGuard_->Opening(QGuiApplication::mouseButtons() & ~Qt::RightButton);
   menu_->popup(globalPosition);
 }

@@ -1,6 +1,6 @@
 // The game menu as a Qt popup. It is built on its first opening, shows the entries' states as
 // the game gives them at each opening (and anew while it is open), and choosing an entry runs its
-// command in the game.
+// command in the game. A mouse button held as it opens chooses nothing by its release.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "play/menu.h"
 
 class Game;
+class MenuReleaseGuard;
 class QAction;
 class QMenu;
 class QPoint;
@@ -35,5 +36,6 @@ class GameMenuView {
   const Game& game_;
   std::function<void(const Command&)> play_;
   QMenu* menu_ = nullptr;
+  MenuReleaseGuard* releaseGuard_ = nullptr;  // a child of the menu
   std::array<QAction*, kGameMenu.size()> actions_{};
 };

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "about/about_dialog.h"
+#include "about/globe_picture.h"
 #include "about/wrapping_label.h"
+#include "picture_files.h"
 #include "platform/launcher.h"
 
 namespace {
@@ -56,6 +58,11 @@ void MoveTo(const QWidget& dialog, const QPoint& position) {
 
 QPoint CentreOf(const QWidget* widget) {
   return widget->geometry().center();
+}
+
+QByteArray AssetBytes(const char* name) {
+  QFile file(QStringLiteral(TOLVARO_ASSETS_DIR "/") + QString::fromLatin1(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -127,13 +134,10 @@ class AboutDialogTest : public QObject {
     QCOMPARE(picture->frameShadow(), QFrame::Sunken);
 
     const QLabel* title = Child<QLabel>(*dialog, "lblTitle");
-    QCOMPARE(TextColour(title), QColor(64, 0, 0));
     // The family asked for, whatever the system substitutes for it where it has none.
     QCOMPARE(title->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(title->font().pointSize(), 12);
     QCOMPARE(title->font().weight(), QFont::Weight(700));
-    QCOMPARE(TextColour(Child<QLabel>(*dialog, "lblDescription")), QColor(0, 0, 0));
-    QCOMPARE(TextColour(Child<QLabel>(*dialog, "lblDisclaimer")), QColor(0, 0, 0));
 
     // The etched rule as drawn: grey over white, the background around it.
     ShowActive(*dialog);
@@ -146,6 +150,79 @@ class AboutDialogTest : public QObject {
     QCOMPARE(image.pixelColor(200, 165), background);
     // The picture's grey shows in the globe's transparent corner.
     QCOMPARE(image.pixelColor(16 + 2, 16 + 2), QColor(224, 224, 224));
+  }
+
+  // The About globe is the window's 32 x 32 globe with its black outline drawn blue and the same
+  // mask: in its file, in the picture box and in the dialog's window icon.
+  void theGlobeIsTheIconsWithItsOutlineBlue_data() {
+    QTest::addColumn<QImage>("about");
+    QTest::newRow("file") << IconImageWithMask(AssetBytes("about_globe.ico"));
+    const auto dialog = MakeDialog();
+    QTest::newRow("picture box") << Child<QLabel>(*dialog, "picIcon")->pixmap().toImage();
+    QTest::newRow("window icon") << dialog->windowIcon().pixmap(QSize(32, 32)).toImage();
+  }
+  void theGlobeIsTheIconsWithItsOutlineBlue() {
+    QFETCH(QImage, about);
+    const QImage globe = QImage::fromData(AssetBytes("globe.ico"), "ico");
+    QCOMPARE(globe.size(), QSize(32, 32));
+    QCOMPARE(about.size(), QSize(32, 32));
+    int outline = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const QRgb drawn = globe.pixel(x, y);
+        const QRgb shown = about.pixel(x, y);
+        const QString where = QStringLiteral("(%1, %2)").arg(x).arg(y);
+        QVERIFY2((qAlpha(drawn) == 255) == (qAlpha(shown) == 255), qPrintable(where));
+        if (qAlpha(drawn) != 255) {
+          continue;
+        }
+        const bool black = drawn == qRgb(0, 0, 0);
+        outline += black ? 1 : 0;
+        QVERIFY2(shown == (black ? qRgb(0, 0, 255) : drawn), qPrintable(where));
+      }
+    }
+    // The disc's one-pixel outline: a ring of about 2 pi 16 pixels.
+    QVERIFY(outline >= 80);
+  }
+
+  void theGlobesFileIsA24BitIconWithAMask() {
+    const auto images = picture_files::ReadIcon(AssetBytes("about_globe.ico"));
+    QCOMPARE(images.size(), std::size_t{1});
+    QCOMPARE(QSize(images[0].width, images[0].height), QSize(32, 32));
+    QCOMPARE(images[0].bitsPerPixel, 24);
+    QVERIFY(images[0].mask);
+  }
+
+  // A system whose window-text and button-text colours differ from each other and from black
+  // tells a label in the button-text colour from one in the window-text colour or in black.
+  void labelsTakeTheirTextColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    const QColor buttonText(0, 0, 128);
+    QTest::newRow("lblTitle") << "lblTitle" << QColor(64, 0, 0);
+    QTest::newRow("lblVersion") << "lblVersion" << buttonText;
+    QTest::newRow("lblDescription") << "lblDescription" << QColor(0, 0, 0);
+    QTest::newRow("lblCopyright") << "lblCopyright" << buttonText;
+    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QColor(0, 0, 0);
+  }
+
+  void labelsTakeTheirTextColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    const QPalette original = QApplication::palette();
+    QPalette system = original;
+    system.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    system.setColor(QPalette::WindowText, QColor(96, 96, 0));
+    QApplication::setPalette(system);
+    const auto dialog = MakeDialog();
+    QApplication::setPalette(original);
+    const QLabel* label = dialog->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+    QCOMPARE(TextColour(label), colour);
+    // Opaque, on the dialog's own background.
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::Window), dialog->palette().color(QPalette::Window));
   }
 
   void isAFixedDialogWithoutMinimiseOrMaximise() {

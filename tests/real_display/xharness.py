@@ -726,17 +726,24 @@ class Session:
         time.sleep(0.2)  # let the menu take the keyboard before keys are sent
         return popups[0]
 
-    def highlighted_entry_columns(self, popup):
-        """x offsets from the open menu's left edge of the light (text) pixels in its highlighted
-        entry, the one the arrow keys reached: offsets below MENU_CAPTION_X belong to the entry's
-        check mark, the others to its caption."""
-        _, x, y, w, h = popup
-        shot = self.screenshot("menu entry highlighted")
+    def highlighted_entry_rows(self, popup, shot):
+        """Screen rows of the open menu's highlighted entry, the one the arrow keys or the
+        pointer reached."""
+        _, x, y, _, h = popup
         # The highlight's blue fills the entry's rows from the menu's left margin on.
         rows = [yy for yy in range(y, y + h)
                 if (lambda p: p[2] > p[0] + 60)(shot.pixel(x + 3, yy))]
         if not rows:
             raise StepFailure("no highlighted entry in the open menu")
+        return rows
+
+    def highlighted_entry_columns(self, popup):
+        """x offsets from the open menu's left edge of the light (text) pixels in its highlighted
+        entry, the one the arrow keys reached: offsets below MENU_CAPTION_X belong to the entry's
+        check mark, the others to its caption."""
+        _, x, _, w, _ = popup
+        shot = self.screenshot("menu entry highlighted")
+        rows = self.highlighted_entry_rows(popup, shot)
         return sorted({xx - x for yy in rows for xx in range(x, x + w)
                        if min(shot.pixel(xx, yy)) > 200})
 

@@ -1,7 +1,9 @@
-// The pictures the window draws at each pixel density, and the shape cut at device pixels.
+// The pictures the window draws at each pixel density, the properties the 100 % pictures must
+// have in their files and as the window shows them, and the shape cut at device pixels.
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -9,8 +11,22 @@
 
 #include "main_window/pictures.h"
 #include "main_window/window_shapes.h"
+#include "picture_files.h"
 #include "platform/picture_density.h"
 #include "platform/qt_platform.h"
+
+namespace {
+
+QByteArray AssetBytes(const char* name) {
+  QFile file(QStringLiteral(TOLVARO_ASSETS_DIR "/") + QString::fromLatin1(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage AssetImage(const char* name) {
+  return QImage::fromData(AssetBytes(name)).convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
 
 class PicturesTest : public QObject {
   Q_OBJECT
@@ -47,6 +63,91 @@ class PicturesTest : public QObject {
     QCOMPARE(pictures.ring.toImage(), QPixmap(QStringLiteral(":/assets/ring.ico")).toImage());
     QCOMPARE(pictures.sky.devicePixelRatio(), 1.0);
     QCOMPARE(pictures.dragCursor.hotSpot(), QPoint(16, 16));
+  }
+
+  // The files as the assets script must make them: a regenerated picture that lost one of these
+  // properties fails here, not only where it differs from its old self.
+  void theFilesHaveTheirFormats() {
+    const picture_files::GifFacts sky = picture_files::ReadGif(AssetBytes("sky.gif"));
+    QCOMPARE(sky.version, QByteArray("GIF89a"));
+    QCOMPARE(QSize(sky.width, sky.height), QSize(480, 480));
+    QCOMPARE(sky.paletteEntries, 256);
+    QCOMPARE(sky.frames, 1);
+    QVERIFY(!sky.transparency);
+    QVERIFY(sky.complete);
+
+    const auto globe = picture_files::ReadIcon(AssetBytes("globe.ico"));
+    QCOMPARE(globe.size(), std::size_t{2});
+    for (const auto& [image, side] : {std::pair{globe[0], 32}, std::pair{globe[1], 16}}) {
+      QCOMPARE(QSize(image.width, image.height), QSize(side, side));
+      QCOMPARE(image.bitsPerPixel, 4);
+      QVERIFY(image.mask);
+    }
+    const auto ring = picture_files::ReadIcon(AssetBytes("ring.ico"));
+    QCOMPARE(ring.size(), std::size_t{1});
+    QCOMPARE(QSize(ring[0].width, ring[0].height), QSize(32, 32));
+    QCOMPARE(ring[0].bitsPerPixel, 4);
+    QVERIFY(ring[0].mask);
+  }
+
+  // The sky: 65 colours of the palette used, no transparency, in the file and on the window.
+  void theSkyUses65OpaqueColours_data() {
+    QTest::addColumn<QImage>("sky");
+    QTest::newRow("file") << AssetImage("sky.gif");
+    QTest::newRow("shown") << Pictures::For(1).sky.toImage();
+  }
+  void theSkyUses65OpaqueColours() {
+    QFETCH(QImage, sky);
+    QCOMPARE(sky.size(), QSize(480, 480));
+    QCOMPARE(picture_files::ColoursUsed(sky), 65);
+    const QImage alpha = sky.convertToFormat(QImage::Format_Alpha8);
+    for (int y = 0; y < sky.height(); ++y) {
+      const uchar* row = alpha.constScanLine(y);
+      QVERIFY(std::all_of(row, row + sky.width(), [](uchar a) { return a == 255; }));
+    }
+  }
+
+  // The ring: a pure blue circle one pixel wide and 31 pixels across in the top-left 31 x 31,
+  // transparent inside and outside it, in the file and on the window.
+  void theRingIsAOnePixelBlueCircle_data() {
+    QTest::addColumn<QImage>("ring");
+    QTest::newRow("file") << AssetImage("ring.ico");
+    QTest::newRow("shown") << Pictures::For(1).ring.toImage().convertToFormat(
+        QImage::Format_ARGB32);
+  }
+  void theRingIsAOnePixelBlueCircle() {
+    QFETCH(QImage, ring);
+    QCOMPARE(ring.size(), QSize(32, 32));
+    const auto opaque = [&ring](int x, int y) { return qAlpha(ring.pixel(x, y)) != 0; };
+    QRect extent;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        if (!opaque(x, y)) {
+          continue;
+        }
+        QCOMPARE(ring.pixel(x, y), qRgb(0, 0, 255));
+        extent |= QRect(x, y, 1, 1);
+        // On the circle through the middles of the outermost pixels, centred on pixel (15, 15).
+        QVERIFY2(std::abs(std::hypot(x - 15, y - 15) - 15) < 1,
+                 qPrintable(QStringLiteral("(%1, %2) is off the circle").arg(x).arg(y)));
+        // One pixel wide: no 2 x 2 square is wholly opaque.
+        if (x < 31 && y < 31) {
+          QVERIFY(!(opaque(x + 1, y) && opaque(x, y + 1) && opaque(x + 1, y + 1)));
+        }
+      }
+    }
+    QCOMPARE(extent, QRect(0, 0, 31, 31));
+    // Closed: each row and column of the 31 crosses the circle, at two places but at its ends.
+    for (int k = 0; k < 31; ++k) {
+      int inRow = 0;
+      int inColumn = 0;
+      for (int j = 0; j < 31; ++j) {
+        inRow += opaque(j, k) ? 1 : 0;
+        inColumn += opaque(k, j) ? 1 : 0;
+      }
+      QVERIFY(inRow >= (k == 0 || k == 30 ? 1 : 2));
+      QVERIFY(inColumn >= (k == 0 || k == 30 ? 1 : 2));
+    }
   }
 
   // Every picture has ratio times its size in device pixels and its size in window pixels; at a

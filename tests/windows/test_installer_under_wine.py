@@ -111,11 +111,11 @@ def shortcut_fields(prefix, shortcut_info, shortcut):
 
 def check_installed(prefix, program_dir, shortcut_info, version, before):
     """The files, the shortcut and the uninstall entry after a silent install."""
-    step("the installed files are the program's, with the icon and the uninstaller")
+    step("the installed files are the program's, with the uninstaller")
     install_dir = unix_path(prefix, INSTALL_DIR)
     shipped = {os.path.relpath(os.path.join(d, f), program_dir)
                for d, _, names in os.walk(program_dir) for f in names}
-    expected_files = shipped | {"tolvaro.ico", "uninstall.exe"}
+    expected_files = shipped | {"uninstall.exe"}
     installed = {os.path.relpath(os.path.join(d, f), install_dir)
                  for d, _, names in os.walk(install_dir) for f in names}
     check(installed == expected_files,
@@ -123,18 +123,15 @@ def check_installed(prefix, program_dir, shortcut_info, version, before):
     for name in sorted(shipped):
         check(filecmp.cmp(os.path.join(program_dir, name), os.path.join(install_dir, name),
                           shallow=False), f"the installed {name} differs from the program folder's")
-    globe = os.path.join(SOURCE_DIR, "assets", "globe.ico")
-    check(filecmp.cmp(globe, os.path.join(install_dir, "tolvaro.ico"), shallow=False),
-          "the installed tolvaro.ico is not the globe icon")
     added = drive_c_contents(prefix) - before
     outside = {p for p in added if not p.startswith("Program Files/Tolvaro")}
     check(outside == {"ProgramData/Microsoft/Windows/Start Menu/Programs/Tolvaro.lnk"},
           f"the setup wrote outside its folder: {sorted(outside)}")
 
-    step("the Start menu shortcut starts tolvaro.exe in its folder, with the globe icon")
+    step("the Start menu shortcut starts tolvaro.exe in its folder, with the program's own icon")
     fields = shortcut_fields(prefix, shortcut_info, SHORTCUT)
     expected = {"target": INSTALL_DIR + r"\tolvaro.exe", "arguments": "",
-                "folder": INSTALL_DIR, "icon": INSTALL_DIR + r"\tolvaro.ico", "icon index": "0"}
+                "folder": INSTALL_DIR, "icon": INSTALL_DIR + r"\tolvaro.exe", "icon index": "0"}
     for name, value in expected.items():
         check(fields.get(name) == value, f"the shortcut's {name} is {fields.get(name)!r}, "
                                          f"expected {value!r}")
@@ -147,7 +144,7 @@ def check_installed(prefix, program_dir, shortcut_info, version, before):
         "DisplayName": ("REG_SZ", "Tolvaro"),
         "DisplayVersion": ("REG_SZ", version),
         "Publisher": ("REG_SZ", maker_name()),
-        "DisplayIcon": ("REG_SZ", INSTALL_DIR + r"\tolvaro.ico"),
+        "DisplayIcon": ("REG_SZ", INSTALL_DIR + r"\tolvaro.exe,0"),
         "InstallLocation": ("REG_SZ", INSTALL_DIR),
         "UninstallString": ("REG_SZ", f'"{INSTALL_DIR}\\uninstall.exe"'),
         "QuietUninstallString": ("REG_SZ", f'"{INSTALL_DIR}\\uninstall.exe" /S'),

@@ -19,8 +19,10 @@ real-display tests' harness (tests/real_display/xharness.py) with the program st
 
 import argparse
 import os
+import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -446,6 +448,36 @@ def check_program_file(prefix, program_dir, version_info, version):
           f"the file and product version texts differ or are missing: {fields}")
 
 
+def ico_images(path):
+    """{(width, height): image data} of an icon file, as its directory lists them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    images = {}
+    for index in range(struct.unpack_from("<H", data, 4)[0]):
+        width, height, _, _, _, _, length, offset = struct.unpack_from("<BBBBHHII", data,
+                                                                       6 + 16 * index)
+        images[(width or 256, height or 256)] = data[offset:offset + length]
+    return images
+
+
+def check_program_icon(prefix, program_dir, icon_info, globe):
+    """tolvaro.exe carries the globe as its icon, as Windows reads it: an icon group with at
+    least the 16, 32 and 48 pixel images, its 32 pixel image the globe icon's, byte for byte (the
+    same pixels, colours and mask)."""
+    print(f"[{NAME}] step: the icon of tolvaro.exe", flush=True)
+    done = prefix.run(icon_info, windows_path(os.path.join(program_dir, "tolvaro.exe")))
+    images = {}
+    for line in done.stdout.decode("utf-8", errors="replace").splitlines():
+        match = re.match(r"icon (\d+)x(\d+) bits=(\d+) bytes=([0-9a-f]*)$", line.strip())
+        if match:
+            images[(int(match.group(1)), int(match.group(2)))] = bytes.fromhex(match.group(4))
+    for side in (16, 32, 48):
+        check((side, side) in images, f"the program's icon has no {side} pixel image: "
+              f"{sorted(images)}")
+    check(images[(32, 32)] == ico_images(globe)[(32, 32)],
+          "the program's 32 pixel icon is not the globe icon's 32 pixel image")
+
+
 def check_start_up_failure(prefix, program_dir):
     """When Qt cannot start its platform the program says so in one line and ends with an error;
     Wine hands WINEQT_QPA_PLATFORM to the program as QT_QPA_PLATFORM."""
@@ -492,11 +524,15 @@ def main():
     parser.add_argument("--marker-program", help="started_marker.exe (for the whole program)")
     parser.add_argument("--version-info", help="version_info.exe (for the whole program)")
     parser.add_argument("--version", help="the project version, a.b.c.d (for the whole program)")
+    parser.add_argument("--icon-info", help="icon_info.exe (for the whole program)")
+    parser.add_argument("--globe", help="the globe icon file (for the whole program)")
     parser.add_argument("--artifacts", default=None,
                         help="folder for screenshots and program output on failure")
     args = parser.parse_args()
-    if args.part == "program" and not (args.marker_program and args.version_info and args.version):
-        parser.error("the whole program needs --marker-program, --version-info, --version")
+    if args.part == "program" and not (args.marker_program and args.version_info and args.version
+                                       and args.icon_info and args.globe):
+        parser.error("the whole program needs --marker-program, --version-info, --version, "
+                     "--icon-info, --globe")
     program = os.path.join(args.program_dir, "tolvaro.exe")
 
     def work(prefix, folder):
@@ -509,6 +545,7 @@ def main():
             check_sound(prefix, program, args.artifacts)
         else:
             check_program_file(prefix, args.program_dir, args.version_info, args.version)
+            check_program_icon(prefix, args.program_dir, args.icon_info, args.globe)
             check_start_up_failure(prefix, args.program_dir)
             with WineSession(program, args.artifacts, prefix) as session:
                 body(session, folder, args.marker_program)
