@@ -617,7 +617,12 @@ def main():
         start_installed(deb_prefix, layout, entry, work, "packaged")
     except Failure as failure:
         print(f"[packaging] FAILED at step: {current_step}\n{failure}", flush=True)
-        print(f"[packaging] kept {work} (program output in *.log)", flush=True)
+        print(f"[packaging] kept {work}", flush=True)
+        # CI keeps only the log, not the folder: the program's and X server's output goes there.
+        for name in sorted(os.listdir(work)):
+            if name.endswith(".log"):
+                with open(os.path.join(work, name), errors="replace") as log:
+                    print(f"[packaging] {name}:\n{log.read()[-4000:]}", flush=True)
         return 1
     shutil.rmtree(work, ignore_errors=True)
     print(f"[packaging] passed in {time.monotonic() - started:.1f} s", flush=True)
