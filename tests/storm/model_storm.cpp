@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game_invariants.h"
+#include "legal_jumps.h"
 #include "play/command.h"
 #include "play/game.h"
 #include "play/menu.h"
@@ -88,26 +89,18 @@ ScreenPoint RandomScreenPoint(std::mt19937& random) {
           static_cast<std::int32_t>(random() % 900) - 100};
 }
 
-// A legal jump on the board as it stands, if there is one; the storm prefers them so that long
-// lines of play are common.
+// A legal jump of a shown marble on the board as it stands, if there is one; the storm prefers
+// them so that long lines of play are common.
 bool FindLegalJump(const Game& game, std::mt19937& random, StormEvent& event) {
-  static const int kSteps[] = {-14, -2, 2, 14};
-  const auto start = static_cast<CellIndex>(random() % (kHighestCell + 1));
-  for (int offset = 0; offset <= kHighestCell; ++offset) {
-    const auto from = static_cast<CellIndex>((start + offset) % (kHighestCell + 1));
-    if (!game.MarbleShownOn(from)) {
-      continue;
-    }
-    for (int step : kSteps) {
-      const auto to = static_cast<CellIndex>(from + step);
-      if (CheckJump(game.board(), from, to)) {
-        event.from = from;
-        event.to = to;
-        return true;
-      }
-    }
+  std::vector<Move> jumps = LegalJumps(game.board());
+  std::erase_if(jumps, [&game](const Move& jump) { return !game.MarbleShownOn(jump.from); });
+  if (jumps.empty()) {
+    return false;
   }
-  return false;
+  const Move& jump = jumps[random() % jumps.size()];
+  event.from = jump.from;
+  event.to = jump.to;
+  return true;
 }
 
 StormEvent RandomEvent(std::mt19937& random, const Game& game) {
