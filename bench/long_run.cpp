@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 
+#include "legal_jumps.h"
 #include "main_window/main_window.h"
 #include "play/game.h"
 #include "play/menu.h"
@@ -49,20 +49,6 @@ void PlayDemonstration(MainWindow& window) {
   }
 }
 
-std::vector<Move> LegalJumps(const Game& game) {
-  std::vector<Move> jumps;
-  constexpr int kSteps[] = {-2 * kGridSize, 2 * kGridSize, -2, 2};
-  for (CellIndex from = 1; from <= kHighestCell; ++from) {
-    for (const int step : kSteps) {
-      const auto to = static_cast<CellIndex>(from + step);
-      if (const std::optional<Move> jump = CheckJump(game.board(), from, to)) {
-        jumps.push_back(*jump);
-      }
-    }
-  }
-  return jumps;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +75,7 @@ int main(int argc, char** argv) {
   long undos = 0;
   long redos = 0;
   for (long step = 0; step < steps; ++step) {
-    const std::vector<Move> jumps = LegalJumps(game);
+    const std::vector<Move> jumps = LegalJumps(game.board());
     const bool canUndo = game.CanUndo();
     const bool canRedo = game.CanRedo();
     const unsigned roll = random() % 4;

@@ -13,30 +13,33 @@
 #include "about/qt_message_shower.h"
 #include "about/version_text.h"
 #include "about/wrapping_label.h"
-#include "platform/twips.h"
+#include "platform/design_scale.h"
 
 namespace {
 
 // The name a screen reader says for the globe picture.
 constexpr const char* kPictureName = "地球图标";
 
-constexpr int kClientWidth = 5865;
-constexpr int kClientHeight = 3525;
-constexpr TwipsRect kPicIcon{240, 240, 540, 540};
-constexpr TwipsRect kTitle{1200, 240, 4095, 480};
-constexpr TwipsRect kVersion{1200, 780, 4095, 225};
-constexpr TwipsRect kDescription{1200, 1125, 4095, 570};
-constexpr TwipsRect kCopyright{1200, 1920, 4095, 195};
-constexpr TwipsRect kDisclaimer{255, 2625, 3870, 705};
-constexpr TwipsRect kOk{4245, 2625, 1467, 345};
-constexpr TwipsRect kSysInfo{4260, 3075, 1452, 345};
+constexpr double kClientWidth = 391;
+constexpr double kClientHeight = 235;
+constexpr LayoutRect kPicIcon{16, 16, 36, 36};
+constexpr LayoutRect kTitle{80, 16, 273, 32};
+constexpr LayoutRect kVersion{80, 52, 273, 15};
+constexpr LayoutRect kDescription{80, 75, 273, 38};
+constexpr LayoutRect kCopyright{80, 128, 273, 13};
+constexpr LayoutRect kDisclaimer{17, 175, 258, 47};
+constexpr LayoutRect kOk{283, 175, 97.8, 23};
+constexpr LayoutRect kSysInfo{284, 205, 96.8, 23};
 
-// The etched rule: a grey line over a white one, each from a left end to a common right end.
-constexpr int kRuleRight = 5657;
-constexpr int kGreyLeft = 225;
-constexpr int kGreyY = 2430;
-constexpr int kWhiteLeft = 240;
-constexpr int kWhiteY = 2445;
+// The etched rule: a grey line over a white one, each from a left end to a common right end. The
+// two lines are the controls Line1(1) and Line1(0).
+constexpr const char* kGreyLineName = "Line1_1";
+constexpr const char* kWhiteLineName = "Line1_0";
+constexpr double kRuleRight = 377.13333333333333;
+constexpr double kGreyLeft = 15;
+constexpr double kGreyY = 162;
+constexpr double kWhiteLeft = 16;
+constexpr double kWhiteY = 163;
 
 constexpr int kDialogPointSize = 9;
 constexpr const char* kTitleFamily = "MS Sans Serif";
@@ -71,21 +74,20 @@ QWidget* MakeRuleLine(QWidget* parent, const char* name, const QColor& colour) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* owner, AboutServices services,
-                         std::optional<double> twipsPerPixel)
+AboutDialog::AboutDialog(QWidget* owner, AboutServices services, std::optional<double> scale)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)) {
   UseSystemServicesWhereNoneGiven();
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  const TwipsScale scale{twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchX())),
-                         twipsPerPixel.value_or(TwipsPerPixel(screen->logicalDotsPerInchY()))};
-  SetUpWindow(scale);
-  AddButtonsAndPicture(scale);
-  AddLabels(scale);
-  AddRule(scale);
-  FormLoad();
+  const LayoutScale layout{scale.value_or(DesignScale(screen->logicalDotsPerInchX())),
+                           scale.value_or(DesignScale(screen->logicalDotsPerInchY()))};
+  SetUpWindow(layout);
+  AddButtonsAndPicture(layout);
+  AddLabels(layout);
+  AddRule(layout);
+  ShowTitleAndVersion();
 }
 
 void AboutDialog::UseSystemServicesWhereNoneGiven() {
@@ -106,7 +108,7 @@ void AboutDialog::UseSystemServicesWhereNoneGiven() {
   }
 }
 
-void AboutDialog::SetUpWindow(const TwipsScale& scale) {
+void AboutDialog::SetUpWindow(const LayoutScale& scale) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromUtf8(kAboutCaption));
   setFixedSize(scale.X(kClientWidth), scale.Y(kClientHeight));
@@ -119,7 +121,7 @@ void AboutDialog::SetUpWindow(const TwipsScale& scale) {
 
 // Buttons first: OK takes the focus when the dialog opens, and tabbing goes OK, System Info,
 // picture.
-void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale) {
+void AboutDialog::AddButtonsAndPicture(const LayoutScale& scale) {
   auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setGeometry(scale.Rect(kOk));
@@ -158,7 +160,7 @@ void AboutDialog::AddButtonsAndPicture(const TwipsScale& scale) {
 }
 
 // Labels without a text colour of their own draw in the system's button-text colour.
-void AboutDialog::AddLabels(const TwipsScale& scale) {
+void AboutDialog::AddLabels(const LayoutScale& scale) {
   const QColor buttonText = palette().color(QPalette::ButtonText);
   lblTitle_ = new QLabel(QStringLiteral("Application Title"), this);
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
@@ -199,11 +201,11 @@ void AboutDialog::AddLabels(const TwipsScale& scale) {
   }
 }
 
-void AboutDialog::AddRule(const TwipsScale& scale) {
-  QWidget* greyLine = MakeRuleLine(this, "Line1_1", kRuleGrey);
+void AboutDialog::AddRule(const LayoutScale& scale) {
+  QWidget* greyLine = MakeRuleLine(this, kGreyLineName, kRuleGrey);
   greyLine->setGeometry(scale.X(kGreyLeft), scale.Y(kGreyY),
                         scale.X(kRuleRight) - scale.X(kGreyLeft), 1);
-  QWidget* whiteLine = MakeRuleLine(this, "Line1_0", kRuleWhite);
+  QWidget* whiteLine = MakeRuleLine(this, kWhiteLineName, kRuleWhite);
   whiteLine->setGeometry(scale.X(kWhiteLeft), scale.Y(kWhiteY),
                          scale.X(kRuleRight) - scale.X(kWhiteLeft), 2);
 }
@@ -239,7 +241,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
   move(frame.topLeft());
 }
 
-void AboutDialog::FormLoad() {
+void AboutDialog::ShowTitleAndVersion() {
   lblVersion_->setText(QString::fromStdString(VersionText()));
   lblTitle_->setText(QString::fromUtf8(kAppTitle));
 }

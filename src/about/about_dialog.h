@@ -1,7 +1,8 @@
 // The About dialog frmAbout: the globe, the title and version, a description of the game, the
 // maker's copyright line that doubles as a link to the maker's web page, a legal notice, and the
-// buttons OK and System Info. Every control sits where its twips place it at the screen's twips
-// per pixel. Each opening creates the dialog anew, so it always starts from its design state.
+// buttons OK and System Info. Every control sits where the layout places it, scaled to the
+// screen's dots per inch. Each opening creates the dialog anew, so it always starts from its design
+// state.
 #pragma once
 
 #include <memory>
@@ -16,21 +17,23 @@ class QLabel;
 class QPixmap;
 class QPushButton;
 
-// A control's place in twips within the client area.
-struct TwipsRect {
-  int left;
-  int top;
-  int width;
-  int height;
+// A control's place within the client area, in pixels at 100 % (96 dots per inch). A few edges
+// fall between pixels; each is rounded only once scaled, so that they land alike at any scale.
+struct LayoutRect {
+  double left;
+  double top;
+  double width;
+  double height;
 };
 
-// Twips to pixels at the screen's twips per pixel, each axis on its own.
-struct TwipsScale {
-  double twipsX;
-  double twipsY;
-  int X(int twips) const { return qRound(twips / twipsX); }
-  int Y(int twips) const { return qRound(twips / twipsY); }
-  QRect Rect(const TwipsRect& rect) const {
+// The layout's pixels to the screen's, each axis on its own: the screen's logical dots per inch
+// against 96.
+struct LayoutScale {
+  double x;
+  double y;
+  int X(double pixels) const { return qRound(pixels * x); }
+  int Y(double pixels) const { return qRound(pixels * y); }
+  QRect Rect(const LayoutRect& rect) const {
     return {X(rect.left), Y(rect.top), X(rect.width), Y(rect.height)};
   }
 };
@@ -54,9 +57,9 @@ inline constexpr const char* kLegalNotice =
 
 class AboutDialog : public QDialog {
  public:
-  // The dialog centres on owner when shown. Without twipsPerPixel the screen's own is used.
+  // The dialog centres on owner when shown. Without a scale the screen's own is used.
   explicit AboutDialog(QWidget* owner = nullptr, AboutServices services = {},
-                       std::optional<double> twipsPerPixel = std::nullopt);
+                       std::optional<double> scale = std::nullopt);
   ~AboutDialog() override;
 
  protected:
@@ -71,11 +74,11 @@ class AboutDialog : public QDialog {
  private:
   // The steps of building the dialog, in this order.
   void UseSystemServicesWhereNoneGiven();
-  void SetUpWindow(const TwipsScale& scale);
-  void AddButtonsAndPicture(const TwipsScale& scale);
-  void AddLabels(const TwipsScale& scale);
-  void AddRule(const TwipsScale& scale);
-  void FormLoad();
+  void SetUpWindow(const LayoutScale& scale);
+  void AddButtonsAndPicture(const LayoutScale& scale);
+  void AddLabels(const LayoutScale& scale);
+  void AddRule(const LayoutScale& scale);
+  void ShowTitleAndVersion();
   void SetLinkColour(const QColor& colour);
 
   std::unique_ptr<RegistryReader> ownRegistry_;

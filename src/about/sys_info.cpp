@@ -26,21 +26,21 @@ class OpenKeyGuard {
 
 }  // namespace
 
-bool GetKeyValue(RegistryReader& registry, registry::Root keyRoot, const std::string& keyName,
-                 const std::string& subKeyRef, std::string& keyVal) {
+bool ReadRegistryText(RegistryReader& registry, registry::Root root, const std::string& keyPath,
+                      const std::string& valueName, std::string& text) {
   registry::Key key = registry::kNoKey;
-  const registry::Status opened = registry.OpenKey(keyRoot, keyName, 0, registry::kKeyRead, key);
+  const registry::Status opened = registry.OpenKey(root, keyPath, 0, registry::kKeyRead, key);
   const OpenKeyGuard guard(registry, key);
   if (opened != registry::kSuccess) {
-    keyVal.clear();
+    text.clear();
     return false;
   }
 
   std::array<unsigned char, kValueBufferSize> buffer{};
   std::uint32_t size = kValueBufferSize;
   std::uint32_t type = registry::kRegNone;
-  if (registry.QueryValue(key, subKeyRef, type, buffer.data(), size) != registry::kSuccess) {
-    keyVal.clear();
+  if (registry.QueryValue(key, valueName, type, buffer.data(), size) != registry::kSuccess) {
+    text.clear();
     return false;
   }
 
@@ -49,17 +49,17 @@ bool GetKeyValue(RegistryReader& registry, registry::Root keyRoot, const std::st
     ++length;
   }
   if (length == buffer.size()) {
-    throw UnterminatedValueError("registry value " + subKeyRef + " has no terminating zero");
+    throw UnterminatedValueError("registry value " + valueName + " has no terminating zero");
   }
 
   if (type == registry::kRegSz) {
-    keyVal =
+    text =
         registry.TextFromSystem(std::string(reinterpret_cast<const char*>(buffer.data()), length));
   } else if (type == registry::kRegDword) {
     const std::uint32_t number =
         static_cast<std::uint32_t>(buffer[0]) | static_cast<std::uint32_t>(buffer[1]) << 8 |
         static_cast<std::uint32_t>(buffer[2]) << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
-    keyVal = std::to_string(number);
+    text = std::to_string(number);
   }
   return true;
 }
@@ -68,10 +68,10 @@ void StartSysInfo(RegistryReader& registry, const FileTest& isPlainFile, Launche
                   MessageShower& messages) {
   std::string sysInfoPath;
   try {
-    bool found =
-        GetKeyValue(registry, registry::kLocalMachine, kSysInfoKey, kSysInfoValue, sysInfoPath);
-    if (!found && GetKeyValue(registry, registry::kLocalMachine, kSysInfoLocationKey,
-                              kSysInfoLocationValue, sysInfoPath)) {
+    bool found = ReadRegistryText(registry, registry::kLocalMachine, kSysInfoKey, kSysInfoValue,
+                                  sysInfoPath);
+    if (!found && ReadRegistryText(registry, registry::kLocalMachine, kSysInfoLocationKey,
+                                   kSysInfoLocationValue, sysInfoPath)) {
       // Joined with the platform's own separator, so that the file test looks inside the folder.
       const std::string candidate = sysInfoPath + PathSeparator() + kSysInfoFileName;
       if (isPlainFile(candidate)) {

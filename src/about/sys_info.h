@@ -30,14 +30,14 @@ class UnterminatedValueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the value subKeyRef of the key keyName below keyRoot, opened for reading only, as text.
-// True when it was read: keyVal is then a string value's text up to its first zero, or a DWORD
-// value as an unsigned decimal number; for a value of any other type keyVal keeps what it held.
-// False when the key cannot be opened or the value is missing or longer than the buffer: keyVal
+// Reads the value valueName of the key keyPath below root, opened for reading only, as text.
+// True when it was read: text is then a string value's text up to its first zero, or a DWORD
+// value as an unsigned decimal number; for a value of any other type text keeps what it held.
+// False when the key cannot be opened or the value is missing or longer than the buffer: text
 // is then empty. Data that fills the buffer without a zero throws UnterminatedValueError and
-// leaves keyVal as it was. Every key opened is closed again.
-bool GetKeyValue(RegistryReader& registry, registry::Root keyRoot, const std::string& keyName,
-                 const std::string& subKeyRef, std::string& keyVal);
+// leaves text as it was. Every key opened is closed again.
+bool ReadRegistryText(RegistryReader& registry, registry::Root root, const std::string& keyPath,
+                      const std::string& valueName, std::string& text);
 
 using FileTest = std::function<bool(const std::string& path)>;
 

@@ -16,6 +16,7 @@
 #include "main_window/hint_banner.h"
 #include "main_window/main_window.h"
 #include "platform/accessible_scale.h"
+#include "play/cell_name.h"
 #include "play/game.h"
 #include "play/hint_text.h"
 
@@ -43,7 +44,7 @@ QRect GlobalRect(const QWidget* widget) {
 
 // The marble a shown hint moves says where it jumps to.
 QString CellName(const Game& game, CellIndex cell) {
-  QString name = QStringLiteral("第%1行第%2列，").arg(CellRow(cell) + 1).arg(CellColumn(cell) + 1);
+  QString name = QString::fromStdString(CellPlaceName(cell)) + QStringLiteral("，");
   if (!game.board().HasMarble(cell)) {
     return name + QStringLiteral("空位");
   }

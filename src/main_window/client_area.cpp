@@ -17,31 +17,23 @@
 
 namespace {
 
-std::int16_t ButtonCode(Qt::MouseButton button) {
+MouseButton GameButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return kLeftButton;
+      return MouseButton::Left;
     case Qt::RightButton:
-      return kRightButton;
+      return MouseButton::Right;
     case Qt::MiddleButton:
-      return kMiddleButton;
+      return MouseButton::Middle;
     default:
-      return 0;
+      return MouseButton::None;
   }
 }
 
-std::int16_t ShiftSum(Qt::KeyboardModifiers modifiers) {
-  std::int16_t shift = 0;
-  if (modifiers & Qt::ShiftModifier) {
-    shift += kShiftKey;
-  }
-  if (modifiers & Qt::ControlModifier) {
-    shift += kCtrlKey;
-  }
-  if (modifiers & Qt::AltModifier) {
-    shift += kAltKey;
-  }
-  return shift;
+ModifierKeys GameModifiers(Qt::KeyboardModifiers modifiers) {
+  return {.shift = modifiers.testFlag(Qt::ShiftModifier),
+          .ctrl = modifiers.testFlag(Qt::ControlModifier),
+          .alt = modifiers.testFlag(Qt::AltModifier)};
 }
 
 ScreenPoint ToScreenPoint(QPoint point) {
@@ -172,8 +164,8 @@ PointerEvent ClientArea::Translate(const QMouseEvent& event) const {
   const Qt::MouseButtons others = event.buttons() & kGameButtons & ~event.button();
   return {.cell = CellAtPoint(point),
           .overWindow = overWindow,
-          .button = ButtonCode(event.button()),
-          .shift = ShiftSum(event.modifiers()),
+          .button = GameButton(event.button()),
+          .modifiers = GameModifiers(event.modifiers()),
           .otherButtonsHeld = others != Qt::NoButton,
           .screen = ToScreenPoint(ScreenPositionOf(this, event)),
           .window = {}};
@@ -181,7 +173,7 @@ PointerEvent ClientArea::Translate(const QMouseEvent& event) const {
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
   PointerEvent pointer = Translate(*event);
-  if (pointer.button != 0) {
+  if (pointer.button != MouseButton::None) {
     pointer.window = ToScreenPoint(NativeWindowPosition(window()));
     play_(PointerPress{pointer});
   }
@@ -198,7 +190,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
   if (game_.Dragging() && pointer.overWindow) {
     pointer.overWindow = WindowShowsAt(window(), QPoint(pointer.screen.x, pointer.screen.y));
   }
-  if (pointer.button != 0) {
+  if (pointer.button != MouseButton::None) {
     play_(PointerRelease{pointer});
   }
 }

@@ -20,9 +20,8 @@
 
 namespace {
 
+// The window's outer size in pixels of its design, at 100 %.
 constexpr int kWindowSize = 520;
-// The window's outer size in twips (520 pixels at 15 twips per pixel).
-constexpr double kWindowSizeTwips = 7800;
 
 std::unique_ptr<QtPlatform> OrDefault(std::unique_ptr<QtPlatform> platform) {
   return platform ? std::move(platform) : std::make_unique<QtPlatform>();
@@ -112,12 +111,15 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform, HintSearch::Search 
 
 MainWindow::~MainWindow() = default;
 
-// On a screen smaller than the window it overhangs both opposite edges equally.
+// In screen pixels: the window takes its design size times the screen's scale. On a screen
+// smaller than the window it overhangs both opposite edges equally.
 void MainWindow::CentreOnScreen() {
-  const double left = (platform_->ScreenWidthTwips() - kWindowSizeTwips) / 2;
-  const double top = (platform_->ScreenHeightTwips() - kWindowSizeTwips) / 2;
-  platform_->MoveWindow(QPoint(static_cast<int>(std::lround(left / platform_->TwipsPerPixelX())),
-                               static_cast<int>(std::lround(top / platform_->TwipsPerPixelY()))));
+  const QSizeF screen = platform_->ScreenPixels();
+  const DisplayScale scale = platform_->Scale();
+  const double left = (screen.width() - kWindowSize * scale.x) / 2;
+  const double top = (screen.height() - kWindowSize * scale.y) / 2;
+  platform_->MoveWindow(
+      QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))));
 }
 
 void MainWindow::Play(const Command& command) {
@@ -126,7 +128,7 @@ void MainWindow::Play(const Command& command) {
 
 void MainWindow::Handle(const Effects& effects) {
   for (int sound = 0; sound < effects.sounds; ++sound) {
-    platform_->PlaySoundAsync(platform_->AppPath() + "/Drop.wav");
+    platform_->StartSound(platform_->ProgramFolder() + "/Drop.wav");
   }
   if (effects.moveWindowTo) {
     platform_->MoveWindow(QPoint(effects.moveWindowTo->x, effects.moveWindowTo->y));
@@ -170,7 +172,7 @@ void MainWindow::Handle(const Effects& effects) {
 void MainWindow::Render() {
   client_->Render();
   if (shapeShown_ != game_.shape()) {
-    platform_->SetWindowRgn(RegionOf(game_.shape()));
+    platform_->SetWindowShape(RegionOf(game_.shape()));
     shapeShown_ = game_.shape();
   }
   ShowHintText();

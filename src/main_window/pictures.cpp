@@ -16,39 +16,33 @@ QIcon GlobeAtOne() {
   return QIcon(QStringLiteral(":/assets/globe.ico"));
 }
 
-// The 100 % files, as drawn since the first version.
-Pictures LoadAtOne() {
-  Pictures pictures;
-  pictures.sky = QPixmap(QStringLiteral(":/assets/sky.gif"));
-  pictures.marble = GlobeAtOne().pixmap(QSize(kCellImageSize, kCellImageSize));
-  pictures.ring = QPixmap(QStringLiteral(":/assets/ring.ico"));
-  pictures.dragCursor =
-      PictureCursor(pictures.marble, QPoint(kCellImageSize / 2, kCellImageSize / 2));
-  return pictures;
-}
+// The pictures as drawn for one density, before they are fitted to a window's ratio.
+struct Drawn {
+  QImage sky;
+  QImage marble;
+  QImage ring;
+};
 
-QImage AtDensity(const QString& base, double density, const QString& extension,
-                 const QString& atOne) {
-  return QImage(density == 1 ? atOne : DensePicturePath(base, density, extension));
-}
-
-Pictures Load(double ratio) {
-  if (ratio == 1) {
-    return LoadAtOne();
+// At 1 the files drawn since the first version, above it the dense files.
+Drawn DrawnFor(double density) {
+  if (density == 1) {
+    return {QImage(QStringLiteral(":/assets/sky.gif")),
+            GlobeAtOne().pixmap(QSize(kCellImageSize, kCellImageSize)).toImage(),
+            QImage(QStringLiteral(":/assets/ring.ico"))};
   }
-  const double density = PictureDensityFor(ratio);
+  return {QImage(DensePicturePath(QStringLiteral("sky"), density, QStringLiteral("gif"))),
+          QImage(DensePicturePath(QStringLiteral("marble"), density, QStringLiteral("png"))),
+          QImage(DensePicturePath(QStringLiteral("ring"), density, QStringLiteral("png")))};
+}
+
+// At ratio 1 the pictures fit already and are shown as they are.
+Pictures Load(double ratio) {
+  const Drawn drawn = DrawnFor(PictureDensityFor(ratio));
   const QSize cell(kCellImageSize, kCellImageSize);
   Pictures pictures;
-  pictures.sky = FitToRatio(
-      AtDensity(QStringLiteral("sky"), density, QStringLiteral("gif"), ":/assets/sky.gif"),
-      QSize(kSkySize, kSkySize), ratio);
-  pictures.marble =
-      FitToRatio(density == 1 ? GlobeAtOne().pixmap(cell).toImage()
-                              : QImage(DensePicturePath(QStringLiteral("marble"), density, "png")),
-                 cell, ratio);
-  pictures.ring = FitToRatio(
-      AtDensity(QStringLiteral("ring"), density, QStringLiteral("png"), ":/assets/ring.ico"), cell,
-      ratio);
+  pictures.sky = FitToRatio(drawn.sky, QSize(kSkySize, kSkySize), ratio);
+  pictures.marble = FitToRatio(drawn.marble, cell, ratio);
+  pictures.ring = FitToRatio(drawn.ring, cell, ratio);
   // Held by the globe's middle at any density.
   pictures.dragCursor =
       PictureCursor(pictures.marble, QPoint(kCellImageSize / 2, kCellImageSize / 2));

@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/design_scale.h"
 #include "platform/native_shape.h"
 #include "platform/native_window.h"
 #include "platform/sound_player.h"
-#include "platform/twips.h"
 
 QRegion ToQRegion(const WindowRegion& region) {
   if (region.kind == WindowRegion::Kind::Ellipse) {
@@ -74,25 +74,16 @@ QScreen* ScreenOf(QWidget* window) {
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-// Screen pixels are device pixels: with a scale factor, a logical inch holds more of them.
-double QtPlatform::TwipsPerPixelX() {
+// Screen pixels are device pixels: with a scale factor, the screen holds more of them.
+QSizeF QtPlatform::ScreenPixels() {
   const QScreen* screen = ScreenOf(window_);
-  return TwipsPerPixel(screen->logicalDotsPerInchX() * screen->devicePixelRatio());
+  return QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
 }
 
-double QtPlatform::TwipsPerPixelY() {
+DisplayScale QtPlatform::Scale() {
   const QScreen* screen = ScreenOf(window_);
-  return TwipsPerPixel(screen->logicalDotsPerInchY() * screen->devicePixelRatio());
-}
-
-double QtPlatform::ScreenWidthTwips() {
-  const QScreen* screen = ScreenOf(window_);
-  return screen->geometry().width() * TwipsPerPixel(screen->logicalDotsPerInchX());
-}
-
-double QtPlatform::ScreenHeightTwips() {
-  const QScreen* screen = ScreenOf(window_);
-  return screen->geometry().height() * TwipsPerPixel(screen->logicalDotsPerInchY());
+  return {DesignScale(screen->logicalDotsPerInchX()) * screen->devicePixelRatio(),
+          DesignScale(screen->logicalDotsPerInchY()) * screen->devicePixelRatio()};
 }
 
 void QtPlatform::MoveWindow(QPoint topLeft) {
@@ -101,7 +92,7 @@ void QtPlatform::MoveWindow(QPoint topLeft) {
   }
 }
 
-void QtPlatform::SetWindowRgn(const WindowRegion& region) {
+void QtPlatform::SetWindowShape(const WindowRegion& region) {
   shape_ = region;
   CutShape();
 }
@@ -133,11 +124,11 @@ void QtPlatform::CutShape() {
   nativeShape_ = SetNativeShape(window_, devicePixels);
 }
 
-std::string QtPlatform::AppPath() {
+std::string QtPlatform::ProgramFolder() {
   return QCoreApplication::applicationDirPath().toStdString();
 }
 
-void QtPlatform::PlaySoundAsync(const std::string& path) {
+void QtPlatform::StartSound(const std::string& path) {
   if (!sound_) {
     sound_ = std::make_unique<SoundPlayer>();
   }

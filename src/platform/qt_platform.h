@@ -1,5 +1,5 @@
-// The desktop services the main window uses, on Qt: the screen's twips from QScreen, moving the
-// window through the window system, its shape as a widget mask, the move sound through
+// The desktop services the main window uses, on Qt: the screen's size and scale from QScreen,
+// moving the window through the window system, its shape as a widget mask, the move sound through
 // SoundPlayer and the end of the program. Tests override the virtual ones to control and record
 // them.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QPoint>
+#include <QSizeF>
 
 #include "platform/window_region.h"
 
@@ -23,6 +24,12 @@ QRegion ToQRegion(const WindowRegion& region);
 // circle the size of the window in device pixels.
 QRegion ToExactQRegion(const WindowRegion& region);
 
+// How many screen pixels one pixel of the window's design takes, each axis on its own.
+struct DisplayScale {
+  double x = 1;
+  double y = 1;
+};
+
 class QtPlatform {
  public:
   QtPlatform();
@@ -33,26 +40,25 @@ class QtPlatform {
   // The main window whose screen, place and shape these services use.
   void Attach(QWidget* window) { window_ = window; }
 
-  // Twips (1/1440 inch) per screen (device) pixel, and the screen's size in twips.
-  virtual double TwipsPerPixelX();
-  virtual double TwipsPerPixelY();
-  virtual double ScreenWidthTwips();
-  virtual double ScreenHeightTwips();
+  // The screen's size in screen (device) pixels, and its scale: the design scale of its logical
+  // dots per inch times its device pixel ratio.
+  virtual QSizeF ScreenPixels();
+  virtual DisplayScale Scale();
 
   // Puts the window's top-left corner at a point in screen pixels.
   void MoveWindow(QPoint topLeft);
   // Makes the region the window's shape: it clips drawing and lets the mouse through outside it.
   // On a scaled screen the shape is cut at device pixels, its edge stepping one device pixel.
-  void SetWindowRgn(const WindowRegion& region);
+  void SetWindowShape(const WindowRegion& region);
   // Cuts the shape anew for the window's present pixel ratio: once its native window exists, and
   // after it moved to a screen of another ratio.
   void FollowPixelRatio();
 
   // The folder the program was started from, without a trailing separator.
-  std::string AppPath();
+  std::string ProgramFolder();
   // Starts playing a wave file and returns at once. A file that cannot be played is silence;
   // there is no default sound.
-  virtual void PlaySoundAsync(const std::string& path);
+  virtual void StartSound(const std::string& path);
   // Ends the program at once: no further event is handled.
   virtual void EndProgram();
 

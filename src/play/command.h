@@ -3,7 +3,6 @@
 // Game::Handle takes them all.
 #pragma once
 
-#include <cstdint>
 #include <variant>
 
 #include "play/effects.h"
@@ -11,17 +10,23 @@
 #include "rules/cell.h"
 #include "solver/solver.h"
 
-// Button codes and the Shift sum, as the mouse events report them.
-enum MouseButtonCode : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-enum ShiftCode : std::int16_t { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
+// The mouse buttons the game tells apart.
+enum class MouseButton { None, Left, Right, Middle };
+
+// The modifier keys held during a mouse event; others are not looked at.
+struct ModifierKeys {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  friend bool operator==(const ModifierKeys&, const ModifierKeys&) = default;
+};
 
 struct PointerEvent {
   CellIndex cell = kNoCell;  // the cell whose image lies under the pointer; none over the sky
   // The point is inside the window and its shape, and no other window covers it.
   bool overWindow = false;
-  std::int16_t button =
-      0;                   // the button pressed or released (1 left, 2 right, 4 middle), 0 on moves
-  std::int16_t shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt
+  MouseButton button = MouseButton::None;  // the button pressed or released; none on moves
+  ModifierKeys modifiers;
   bool otherButtonsHeld = false;  // any button held besides the one pressed or released
   ScreenPoint screen;             // where the event happened on the screen
   ScreenPoint window;             // on a press: the window's top-left corner at that moment

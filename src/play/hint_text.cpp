@@ -1,14 +1,11 @@
 #include "play/hint_text.h"
 
+#include "play/cell_name.h"
+
 namespace {
 
-std::string Place(CellIndex cell) {
-  return "第" + std::to_string(CellRow(cell) + 1) + "行第" + std::to_string(CellColumn(cell) + 1) +
-         "列";
-}
-
 std::string MoveText(const Move& move) {
-  return Place(move.from) + "跳到" + Place(move.to);
+  return CellPlaceName(move.from) + "跳到" + CellPlaceName(move.to);
 }
 
 // A position with one marble left has no move to give: the hint says where the game stands.
@@ -50,5 +47,5 @@ std::string HintShownText(const Hint& hint, const Position& board) {
 }
 
 std::string HintTargetNote(CellIndex target) {
-  return "，提示：跳到" + Place(target);
+  return "，提示：跳到" + CellPlaceName(target);
 }

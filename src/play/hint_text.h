@@ -1,5 +1,4 @@
-// What a hint says, in the window and to a screen reader. Rows and columns count from 1, as the
-// cells' accessible names do. UTF-8.
+// What a hint says, in the window and to a screen reader, naming cells by their place. UTF-8.
 #pragma once
 
 #include <string>

@@ -4,6 +4,14 @@
 
 using Kind = PointerHold::Kind;
 
+namespace {
+
+// The shortcuts on the background take one modifier key alone.
+constexpr ModifierKeys kShiftAlone{.shift = true};
+constexpr ModifierKeys kCtrlAlone{.ctrl = true};
+
+}  // namespace
+
 PointerInput::Control PointerInput::ControlAt(CellIndex cell) const {
   if (cell == kNoCell) {
     return {};
@@ -28,7 +36,8 @@ Effects PointerInput::Press(const PointerEvent& event) {
       return {};
     }
     const Control target = ControlAt(event.cell);
-    if (target.kind == Kind::Marble && event.button == kLeftButton && game_.MarblesDraggable()) {
+    if (target.kind == Kind::Marble && event.button == MouseButton::Left &&
+        game_.MarblesDraggable()) {
       game_.Lift(target.cell, LiftedBy::Drag);
       return {};
     }
@@ -44,12 +53,12 @@ Effects PointerInput::DeliverPress(const Control& target, const PointerEvent& ev
     case Kind::Background:
       return PressBackground(event);
     case Kind::Marble:
-      if (event.button == kRightButton) {
+      if (event.button == MouseButton::Right) {
         game_.RemoveMarble(target.cell);
       }
       break;
     case Kind::Hole:
-      if (event.button == kLeftButton) {
+      if (event.button == MouseButton::Left) {
         game_.PlaceMarble(target.cell);
       }
       break;
@@ -60,18 +69,18 @@ Effects PointerInput::DeliverPress(const Control& target, const PointerEvent& ev
 // Four independent tests: Shift+right-click, say, both redoes and opens the menu.
 Effects PointerInput::PressBackground(const PointerEvent& event) {
   Effects effects;
-  if (event.button == kLeftButton) {
+  if (event.button == MouseButton::Left) {
     hold_.movingWindow = true;
     hold_.pressAt = event.screen;
     hold_.windowAtPress = event.window;
   }
-  if (event.shift == kShiftKey) {
+  if (event.modifiers == kShiftAlone) {
     effects += game_.Redo();
   }
-  if (event.shift == kCtrlKey) {
+  if (event.modifiers == kCtrlAlone) {
     effects += game_.Undo();
   }
-  if (event.button == kRightButton) {
+  if (event.button == MouseButton::Right) {
     effects.openMenu = true;
   }
   return effects;
@@ -107,7 +116,7 @@ Effects PointerInput::MoveOverBackground(ScreenPoint at) {
 Effects PointerInput::Release(const PointerEvent& event) {
   Effects effects;
   if (game_.Dragging()) {
-    if (event.button == kLeftButton) {
+    if (event.button == MouseButton::Left) {
       Drop(event, effects);
     }
     return effects;

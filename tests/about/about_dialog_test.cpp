@@ -1,6 +1,6 @@
-// The About dialog on the offscreen platform: its texts and colours, its layout at 15 twips per
-// pixel, its keys and focus, the link label, System Info with and without a registry, and a
-// fresh dialog on every opening.
+// The About dialog on the offscreen platform: its texts and colours, its layout at 96 dots per
+// inch and scaled, its keys and focus, the link label, System Info with and without a registry, and
+// a fresh dialog on every opening.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -99,7 +99,7 @@ class AboutDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // The layout below is the one of a 96 dpi screen: 15 twips per pixel.
+    // The layout below is the one of a 96 dpi screen: scale 1.
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
   }
@@ -235,7 +235,7 @@ class AboutDialogTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
   }
 
-  void placesControlsByTheirTwips_data() {
+  void placesControlsWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("picIcon") << "picIcon" << QRect(16, 16, 36, 36);
@@ -250,7 +250,7 @@ class AboutDialogTest : public QObject {
     QTest::newRow("Line1(0)") << "Line1_0" << QRect(16, 163, 361, 2);
   }
 
-  void placesControlsByTheirTwips() {
+  void placesControlsWhereTheLayoutPutsThem() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     const auto dialog = MakeDialog();
@@ -260,9 +260,9 @@ class AboutDialogTest : public QObject {
     QCOMPARE(control->geometry(), geometry);
   }
 
-  void scalesWithTheScreensTwipsPerPixel() {
-    // 120 dpi: 12 twips per pixel. The picture box keeps fitting its 32 x 32 picture.
-    AboutDialog dialog(nullptr, AboutServices{.launcher = &launcher_}, 12.0);
+  void scalesWithTheScreensDotsPerInch() {
+    // 120 dpi: scale 1.25. The picture box keeps fitting its 32 x 32 picture.
+    AboutDialog dialog(nullptr, AboutServices{.launcher = &launcher_}, 1.25);
     QCOMPARE(dialog.size(), QSize(489, 294));
     QCOMPARE(Child<QWidget>(dialog, "cmdOK")->geometry(), QRect(354, 219, 122, 29));
     QCOMPARE(Child<QWidget>(dialog, "picIcon")->geometry(), QRect(20, 20, 36, 36));

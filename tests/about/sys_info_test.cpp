@@ -145,26 +145,26 @@ void ExpectTidyLookups(const FakeRegistry& registry) {
   EXPECT_EQ(registry.badCloses, 0);
 }
 
-// ---- GetKeyValue ------------------------------------------------------------------------------
+// ---- ReadRegistryText -------------------------------------------------------------------------
 
-struct KeyValueCase {
+struct RegistryTextCase {
   const char* name = "";
   std::optional<StoredValue> value{};  // none: the key holds no such value
   bool keyExists = true;
   bool result = true;
-  std::string keyVal{};
+  std::string text{};
 };
 
-void PrintTo(const KeyValueCase& c, std::ostream* out) {
+void PrintTo(const RegistryTextCase& c, std::ostream* out) {
   *out << c.name;
 }
 
 const std::string kTestKey = "SOFTWARE\\Tolvaro\\Test";
 
-class GetKeyValueTest : public ::testing::TestWithParam<KeyValueCase> {};
+class ReadRegistryTextTest : public ::testing::TestWithParam<RegistryTextCase> {};
 
-TEST_P(GetKeyValueTest, ReadsTheValueAsText) {
-  const KeyValueCase& c = GetParam();
+TEST_P(ReadRegistryTextTest, ReadsTheValueAsText) {
+  const RegistryTextCase& c = GetParam();
   FakeRegistry registry;
   if (c.keyExists) {
     registry.AddKey(kTestKey);
@@ -172,59 +172,58 @@ TEST_P(GetKeyValueTest, ReadsTheValueAsText) {
   if (c.value) {
     registry.SetValue(kTestKey, "Value", *c.value);
   }
-  std::string keyVal = "kept";
-  EXPECT_EQ(GetKeyValue(registry, registry::kLocalMachine, kTestKey, "Value", keyVal), c.result);
-  EXPECT_EQ(keyVal, c.keyVal);
+  std::string text = "kept";
+  EXPECT_EQ(ReadRegistryText(registry, registry::kLocalMachine, kTestKey, "Value", text), c.result);
+  EXPECT_EQ(text, c.text);
   ASSERT_EQ(registry.opens.size(), 1u);
   EXPECT_EQ(registry.opens[0].key, kTestKey);
   ExpectTidyLookups(registry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, GetKeyValueTest,
+    Values, ReadRegistryTextTest,
     ::testing::Values(
-        KeyValueCase{.name = "String",
-                     .value = Sz("C:\\Program Files\\MSInfo\\msinfo32.exe"),
-                     .keyVal = "C:\\Program Files\\MSInfo\\msinfo32.exe"},
-        KeyValueCase{.name = "StringCutAtFirstZero",
-                     .value = Bytes(registry::kRegSz, std::string("ab\0cd\0", 6)),
-                     .keyVal = "ab"},
-        KeyValueCase{.name = "StringWithoutTerminator",
-                     .value = Bytes(registry::kRegSz, "abc"),
-                     .keyVal = "abc"},
-        KeyValueCase{.name = "StringFillingTheBufferWithZeroLast",
-                     .value = Sz(std::string(1023, 'x')),
-                     .keyVal = std::string(1023, 'x')},
-        KeyValueCase{.name = "LongerThanTheBuffer",
-                     .value = Sz(std::string(1024, 'x')),
-                     .result = false,
-                     .keyVal = ""},
-        KeyValueCase{.name = "MissingValue", .result = false, .keyVal = ""},
-        KeyValueCase{.name = "MissingKey", .keyExists = false, .result = false, .keyVal = ""},
-        KeyValueCase{.name = "DwordLeastSignificantByteFirst",
-                     .value = Dword(0x04, 0x03, 0x02, 0x01),
-                     .keyVal = "16909060"},
-        KeyValueCase{.name = "DwordWithZeroFirstByte",
-                     .value = Dword(0x00, 0x01, 0x00, 0x00),
-                     .keyVal = "256"},
-        KeyValueCase{.name = "DwordUnsigned",
-                     .value = Dword(0xff, 0xff, 0xff, 0xff),
-                     .keyVal = "4294967295"},
-        KeyValueCase{.name = "ExpandableStringKeepsKeyVal",
-                     .value = Bytes(registry::kRegExpandSz, std::string("%windir%\0", 9)),
-                     .keyVal = "kept"},
-        KeyValueCase{.name = "BinaryKeepsKeyVal",
-                     .value = Bytes(registry::kRegBinary, "\x01\x02"),
-                     .keyVal = "kept"}),
+        RegistryTextCase{.name = "String",
+                         .value = Sz("C:\\Program Files\\MSInfo\\msinfo32.exe"),
+                         .text = "C:\\Program Files\\MSInfo\\msinfo32.exe"},
+        RegistryTextCase{.name = "StringCutAtFirstZero",
+                         .value = Bytes(registry::kRegSz, std::string("ab\0cd\0", 6)),
+                         .text = "ab"},
+        RegistryTextCase{.name = "StringWithoutTerminator",
+                         .value = Bytes(registry::kRegSz, "abc"),
+                         .text = "abc"},
+        RegistryTextCase{.name = "StringFillingTheBufferWithZeroLast",
+                         .value = Sz(std::string(1023, 'x')),
+                         .text = std::string(1023, 'x')},
+        RegistryTextCase{.name = "LongerThanTheBuffer",
+                         .value = Sz(std::string(1024, 'x')),
+                         .result = false,
+                         .text = ""},
+        RegistryTextCase{.name = "MissingValue", .result = false, .text = ""},
+        RegistryTextCase{.name = "MissingKey", .keyExists = false, .result = false, .text = ""},
+        RegistryTextCase{.name = "DwordLeastSignificantByteFirst",
+                         .value = Dword(0x04, 0x03, 0x02, 0x01),
+                         .text = "16909060"},
+        RegistryTextCase{.name = "DwordWithZeroFirstByte",
+                         .value = Dword(0x00, 0x01, 0x00, 0x00),
+                         .text = "256"},
+        RegistryTextCase{
+            .name = "DwordUnsigned", .value = Dword(0xff, 0xff, 0xff, 0xff), .text = "4294967295"},
+        RegistryTextCase{.name = "ExpandableStringKeepsTheText",
+                         .value = Bytes(registry::kRegExpandSz, std::string("%windir%\0", 9)),
+                         .text = "kept"},
+        RegistryTextCase{.name = "BinaryKeepsTheText",
+                         .value = Bytes(registry::kRegBinary, "\x01\x02"),
+                         .text = "kept"}),
     CaseName());
 
-TEST(GetKeyValue, DataFillingTheBufferWithoutZeroIsAnError) {
+TEST(ReadRegistryText, DataFillingTheBufferWithoutZeroIsAnError) {
   FakeRegistry registry;
   registry.SetValue(kTestKey, "Value", Bytes(registry::kRegSz, std::string(1024, 'x')));
-  std::string keyVal = "kept";
-  EXPECT_THROW(GetKeyValue(registry, registry::kLocalMachine, kTestKey, "Value", keyVal),
+  std::string text = "kept";
+  EXPECT_THROW(ReadRegistryText(registry, registry::kLocalMachine, kTestKey, "Value", text),
                UnterminatedValueError);
-  EXPECT_EQ(keyVal, "kept");
+  EXPECT_EQ(text, "kept");
   ExpectTidyLookups(registry);
 }
 

@@ -22,7 +22,7 @@ struct EditPress {
   const char* name;
   bool editing;
   bool onMarble;  // the press lands on cell 3, which holds a marble, else on empty cell 10
-  std::int16_t button;
+  MouseButton button;
   bool marbleAfter;
 };
 
@@ -33,7 +33,7 @@ TEST_P(EditPressTest, OnlyLeftOnAHoleAndRightOnAMarbleEditWhileEditing) {
   TurnSoundOn();
   if (c.editing) {
     ChooseEntry(MenuEntryId::Custom);
-    mouse.Click(On(3), kLeftButton);
+    mouse.Click(On(3), kLeft);
   } else {
     DragToHole(10, 24);
   }
@@ -58,14 +58,14 @@ TEST_P(EditPressTest, OnlyLeftOnAHoleAndRightOnAMarbleEditWhileEditing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, EditPressTest,
-    ::testing::Values(EditPress{"editing_left_on_hole", true, false, 1, true},
-                      EditPress{"editing_right_on_hole", true, false, 2, false},
-                      EditPress{"editing_middle_on_hole", true, false, 4, false},
-                      EditPress{"editing_right_on_marble", true, true, 2, false},
-                      EditPress{"editing_left_on_marble", true, true, 1, true},
-                      EditPress{"editing_middle_on_marble", true, true, 4, true},
-                      EditPress{"playing_left_on_hole", false, false, 1, false},
-                      EditPress{"playing_right_on_marble", false, true, 2, true}),
+    ::testing::Values(EditPress{"editing_left_on_hole", true, false, kLeft, true},
+                      EditPress{"editing_right_on_hole", true, false, kRight, false},
+                      EditPress{"editing_middle_on_hole", true, false, kMiddle, false},
+                      EditPress{"editing_right_on_marble", true, true, kRight, false},
+                      EditPress{"editing_left_on_marble", true, true, kLeft, true},
+                      EditPress{"editing_middle_on_marble", true, true, kMiddle, true},
+                      EditPress{"playing_left_on_hole", false, false, kLeft, false},
+                      EditPress{"playing_right_on_marble", false, true, kRight, true}),
     CaseName());
 
 // The composed position is played under the ordinary rule, the count hidden until the next new
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustomSetupTest, PlayOnFromTheComposedPosition) {
   ChooseEntry(MenuEntryId::Custom);
   for (CellIndex cell : {10, 17, 31}) {
-    mouse.Click(On(cell), kLeftButton);
+    mouse.Click(On(cell), kLeft);
   }
   ChooseEntry(MenuEntryId::Custom);  // done
 
@@ -92,7 +92,7 @@ TEST_F(CustomSetupTest, PlayOnFromTheComposedPosition) {
                                 }),
                                 3, 0, 0, kCentreCell, false, false, false}));
 
-  mouse.Click(On(24), kLeftButton);  // no longer places a marble
+  mouse.Click(On(24), kLeft);  // no longer places a marble
   EXPECT_EQ(Snap(game), composed);
 
   mouse.Drag(10, On(24));
@@ -113,7 +113,7 @@ TEST_F(CustomSetupTest, PlayOnFromTheComposedPosition) {
   EXPECT_EQ(game.MarblesLeft(), 3);
   EXPECT_FALSE(game.CanUndo());
   const Snapshot undone = Snap(game);
-  mouse.Click(kSky, kLeftButton, kCtrlKey);
+  mouse.Click(kSky, kLeft, kCtrl);
   EXPECT_EQ(Snap(game), undone);
 }
 
@@ -127,7 +127,7 @@ TEST_P(ExtremeSetupTest, LeavesABoardWithoutMoves) {
   if (full) {
     for (int cell = 0; cell < kCellCount; ++cell) {
       if (IsPlayable(cell)) {
-        mouse.Click(On(static_cast<CellIndex>(cell)), kLeftButton);
+        mouse.Click(On(static_cast<CellIndex>(cell)), kLeft);
       }
     }
   }
@@ -137,10 +137,10 @@ TEST_P(ExtremeSetupTest, LeavesABoardWithoutMoves) {
   EXPECT_EQ(game.MarblesLeft(), full ? 33 : 0);
   EXPECT_TRUE(LegalJumps(game.board()).empty());
 
-  mouse.Press(On(10), kLeftButton);
+  mouse.Press(On(10), kLeft);
   EXPECT_EQ(game.Dragging(), full);
   mouse.Move(On(24));
-  mouse.Release(On(24), kLeftButton);
+  mouse.Release(On(24), kLeft);
   EXPECT_EQ(Snap(game), composed);
   EXPECT_EQ(game.lifted(), kNoCell);
   EXPECT_EQ(desktop, Desktop{});
@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, ExtremeSetupTest, ::testing::Bool(),
 
 TEST_F(CustomSetupTest, NewGameDuringEditingDiscardsTheComposedPosition) {
   ChooseEntry(MenuEntryId::Custom);
-  mouse.Click(On(24), kLeftButton);
-  mouse.Click(On(10), kLeftButton);
+  mouse.Click(On(24), kLeft);
+  mouse.Click(On(10), kLeft);
   ChooseEntry(MenuEntryId::NewGame);
 
   EXPECT_EQ(Snap(game), NewGameSnapshot());
@@ -160,9 +160,9 @@ TEST_F(CustomSetupTest, NewGameDuringEditingDiscardsTheComposedPosition) {
   EXPECT_TRUE(game.MarblesDraggable());
   EXPECT_EQ(StateOf(game, MenuEntryId::Custom).caption, "定制(&C)");
 
-  mouse.Click(On(24), kLeftButton);  // the empty centre
+  mouse.Click(On(24), kLeft);  // the empty centre
   EXPECT_FALSE(game.MarbleShownOn(24));
-  mouse.Click(On(3), kRightButton);
+  mouse.Click(On(3), kRight);
   EXPECT_TRUE(game.MarbleShownOn(3));
 }
 

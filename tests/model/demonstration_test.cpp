@@ -188,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PlayTest& play) { return play.ChooseEntry(MenuEntryId::Undo); },
                     [](PlayTest& play) { return play.ChooseEntry(MenuEntryId::Redo); }},
         UndoRedoWay{"ctrl_and_shift_click_on_the_sky",
-                    [](PlayTest& play) { return play.mouse.Click(kSky, kLeftButton, kCtrlKey); },
-                    [](PlayTest& play) { return play.mouse.Click(kSky, kLeftButton, kShiftKey); }},
+                    [](PlayTest& play) { return play.mouse.Click(kSky, kLeft, kCtrl); },
+                    [](PlayTest& play) { return play.mouse.Click(kSky, kLeft, kShift); }},
         UndoRedoWay{"shortcut_keys",
                     [](PlayTest& play) {
                       return play.desktop.CarryOut(PressKey(play.game, BoardKey::Undo));
@@ -284,7 +284,7 @@ TEST_F(DemonstrationTest, SoundRequestsPerTick) {
 // the run's closing new game.
 TEST_F(DemonstrationTest, ChoosingItDuringCustomSetupEndsTheSetupFirst) {
   ChooseEntry(MenuEntryId::Custom);
-  mouse.Click(On(24), kLeftButton);
+  mouse.Click(On(24), kLeft);
   ChooseEntry(MenuEntryId::Demo);
 
   EXPECT_EQ(game.mode(), Mode::Demonstration);
@@ -293,8 +293,8 @@ TEST_F(DemonstrationTest, ChoosingItDuringCustomSetupEndsTheSetupFirst) {
   EXPECT_FALSE(game.MarblesDraggable());
   EXPECT_FALSE(game.countShown());
 
-  mouse.Click(On(24), kLeftButton);  // no longer edits
-  mouse.Click(On(10), kRightButton);
+  mouse.Click(On(24), kLeft);  // no longer edits
+  mouse.Click(On(10), kRight);
   EXPECT_EQ(Shown(game), StartPicture());
 
   Ticks(kDemoMoves);

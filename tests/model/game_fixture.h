@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <ostream>
+#include <set>
 
 #include "board_picture.h"
 #include "case_name.h"
@@ -108,25 +108,35 @@ constexpr Spot Covered(CellIndex cell) {
 constexpr Spot kSky{kNoCell, true};
 constexpr Spot kOutside{kNoCell, false};
 
+constexpr MouseButton kLeft = MouseButton::Left;
+constexpr MouseButton kRight = MouseButton::Right;
+constexpr MouseButton kMiddle = MouseButton::Middle;
+// The modifier keys of the shortcuts, alone.
+constexpr ModifierKeys kNoKeys{};
+constexpr ModifierKeys kShift{.shift = true};
+constexpr ModifierKeys kCtrl{.ctrl = true};
+
 // The mouse over the window: it knows which buttons are held, where the pointer is on the screen,
 // and hands what the game asks to the desktop.
 class Mouse {
  public:
   Mouse(Game& game, Desktop& desktop) : game_(game), desktop_(desktop) {}
 
-  Effects Press(Spot at, std::int16_t button, std::int16_t shift = 0) {
-    const PointerEvent event{at.cell, at.overWindow,  button, shift, (held_ & ~button) != 0,
-                             cursor,  desktop_.window};
-    held_ |= button;
+  Effects Press(Spot at, MouseButton button, ModifierKeys modifiers = kNoKeys) {
+    const bool othersHeld = held_.size() > held_.count(button);
+    const PointerEvent event{at.cell,    at.overWindow, button,         modifiers,
+                             othersHeld, cursor,        desktop_.window};
+    held_.insert(button);
     return desktop_.CarryOut(game_.Handle(PointerPress{event}));
   }
-  Effects Release(Spot at, std::int16_t button) {
-    held_ &= ~button;
-    const PointerEvent event{at.cell, at.overWindow, button, 0, held_ != 0, cursor, {}};
+  Effects Release(Spot at, MouseButton button) {
+    held_.erase(button);
+    const PointerEvent event{at.cell, at.overWindow, button, kNoKeys, !held_.empty(), cursor, {}};
     return desktop_.CarryOut(game_.Handle(PointerRelease{event}));
   }
   Effects Move(Spot at) {
-    const PointerEvent event{at.cell, at.overWindow, 0, 0, held_ != 0, cursor, {}};
+    const PointerEvent event{
+        at.cell, at.overWindow, MouseButton::None, kNoKeys, !held_.empty(), cursor, {}};
     return desktop_.CarryOut(game_.Handle(PointerMove{event}));
   }
   // Moves the pointer on the screen from where it stands; it then lies over the given spot.
@@ -135,29 +145,29 @@ class Mouse {
     cursor.y += dy;
     return Move(at);
   }
-  Effects Click(Spot at, std::int16_t button, std::int16_t shift = 0) {
-    Effects effects = Press(at, button, shift);
+  Effects Click(Spot at, MouseButton button, ModifierKeys modifiers = kNoKeys) {
+    Effects effects = Press(at, button, modifiers);
     effects += Release(at, button);
     return effects;
   }
   // A left-button drag from a cell, over the spot and released there.
   Effects Drag(CellIndex from, Spot to) {
-    Effects effects = Press(On(from), kLeftButton);
+    Effects effects = Press(On(from), MouseButton::Left);
     effects += Move(to);
-    effects += Release(to, kLeftButton);
+    effects += Release(to, MouseButton::Left);
     return effects;
   }
   // A popup menu took the mouse, and with it the releases of the buttons held.
-  void PopupTakesTheReleases() { held_ = 0; }
+  void PopupTakesTheReleases() { held_.clear(); }
   // A button pressed where the window does not get the mouse, and held.
-  void HoldFromElsewhere(std::int16_t button) { held_ |= button; }
+  void HoldFromElsewhere(MouseButton button) { held_.insert(button); }
 
   ScreenPoint cursor{500, 400};
 
  private:
   Game& game_;
   Desktop& desktop_;
-  int held_ = 0;
+  std::set<MouseButton> held_;
 };
 
 // A new game, as the program starts it. Cases given as tables reach its members from outside.

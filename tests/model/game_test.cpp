@@ -184,8 +184,8 @@ TEST_F(GameTest, NewGameFromAnyStateRestoresTheStartAndKeepsTheSettings) {
 
 TEST_F(GameTest, NewGameEmptiesACentreFilledInCustomSetup) {
   ChooseEntry(MenuEntryId::Custom);
-  mouse.Click(On(kCentreCell), kLeftButton);
-  mouse.Click(On(10), kLeftButton);
+  mouse.Click(On(kCentreCell), kLeft);
+  mouse.Click(On(10), kLeft);
   ChooseEntry(MenuEntryId::Custom);
   ASSERT_TRUE(game.MarbleShownOn(kCentreCell));
 

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
             [](PlayTest& play) { play.desktop.CarryOut(Choose(play.game, MenuEntryId::Undo)); }},
         Way{"RedoEntry",
             [](PlayTest& play) { play.desktop.CarryOut(Choose(play.game, MenuEntryId::Redo)); }},
-        Way{"CtrlClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeftButton, kCtrlKey); }},
-        Way{"ShiftClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeftButton, kShiftKey); }}),
+        Way{"CtrlClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeft, kCtrl); }},
+        Way{"ShiftClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeft, kShift); }}),
     CaseName());
 
 TEST_F(GameUndoRedoTest, UndoAndRedoOfTheFirstMove) {

@@ -87,7 +87,7 @@ TEST_P(NextInputTest, EndsTheHintAndTheSearch) {
   EXPECT_FALSE(game.shownHint().has_value());
 }
 
-const PointerEvent kPressOnSky{kNoCell, true, kLeftButton, 0, false, {}, {}};
+const PointerEvent kPressOnSky{kNoCell, true, kLeft, kNoKeys, false, {}, {}};
 
 INSTANTIATE_TEST_SUITE_P(Inputs, NextInputTest,
                          ::testing::Values(NextInput{"arrow", BoardKey::Left},

@@ -7,6 +7,7 @@
 
 #include "case_name.h"
 #include "own_rules.h"
+#include "random_position.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JumpTest, AllowsExactlyTheJumpsOfTheRuleOnRandomPositions) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     std::mt19937 random(seed);
-    const Position position = RandomPosition(random, seed % 3 == 0 ? 0.8 : 0.5);
+    // Every third position crowded, where empty cells to jump into are few.
+    const Position position =
+        seed % 3 == 0 ? RandomPosition(random, 22, 32) : RandomPosition(random, 0, 33);
     const std::vector<Move> legal = LegalJumps(position);
     int allowed = 0;
     for (int from = -2; from < kCellCount + 2; ++from) {

@@ -195,10 +195,10 @@ TEST_F(KeyboardTest, ANewGameBringsTheCursorBackToTheCentre) {
 
 TEST_F(KeyboardTest, AMousePressOnTheBoardHidesTheCursor) {
   Press(K::Right);
-  mouse.Press(kOutside, kLeftButton);
+  mouse.Press(kOutside, kLeft);
   EXPECT_TRUE(game.cursorShown());  // not on the board
-  mouse.Release(kOutside, kLeftButton);
-  mouse.Click(kSky, kLeftButton);
+  mouse.Release(kOutside, kLeft);
+  mouse.Click(kSky, kLeft);
   EXPECT_FALSE(game.cursorShown());
   EXPECT_EQ(game.cursor(), 25);
 }

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](PlayTest& play) {
                            Pick(play, {Id::Custom});
                            for (CellIndex cell : {10, 17}) {
-                             play.mouse.Click(On(cell), kLeftButton);
+                             play.mouse.Click(On(cell), kLeft);
                            }
                            Pick(play, {Id::Custom});
                            play.DragToHole(10, 24);

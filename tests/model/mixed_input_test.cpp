@@ -19,7 +19,7 @@ class MixedInputTest : public PlayTest {
   }
   // Presses on a marble and moves off it: the marble is dragged, the left button held.
   void HoldDragOf(CellIndex cell) {
-    mouse.Press(On(cell), kLeftButton);
+    mouse.Press(On(cell), kLeft);
     mouse.MoveBy(5, 5, kSky);
     ASSERT_TRUE(game.Dragging());
   }
@@ -51,7 +51,7 @@ TEST_P(MixedSequenceTest, KeepsEveryMarbleAndLeavesTheMouseFree) {
   // The mouse holds nothing: no drag, no window move, and a right press on the sky opens the menu.
   EXPECT_FALSE(game.Dragging());
   EXPECT_FALSE(game.MovingWindow());
-  EXPECT_TRUE(mouse.Click(kSky, kRightButton).openMenu);
+  EXPECT_TRUE(mouse.Click(kSky, kRight).openMenu);
   EXPECT_EQ(game.lifted(), kNoCell);  // the right press put any lifted marble home
 }
 
@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                    play.HoldDragOf(9);
                    play.Keys({K::Left});
                    play.mouse.Move(On(23));
-                   play.mouse.Release(On(23), kLeftButton);  // 9 over 16 would be legal
+                   play.mouse.Release(On(23), kLeft);  // 9 over 16 would be legal
                  },
                  kNoCell, LiftedBy::Nobody, 1, 0},
         Sequence{"drag_then_escape",
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
                    play.Keys({K::Cancel});
-                   play.mouse.Release(On(24), kLeftButton);
+                   play.mouse.Release(On(24), kLeft);
                  },
                  kNoCell, LiftedBy::Nobody, 1, 0},
         Sequence{"drag_then_space_lifts_under_the_ring_not_the_dragged_marble",
@@ -80,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                    play.Keys({K::Down});  // the ring on 31
                    play.HoldDragOf(10);
                    play.Keys({K::Activate});
-                   play.mouse.Release(On(24), kLeftButton);
+                   play.mouse.Release(On(24), kLeft);
                  },
                  31, LiftedBy::Keys, 1, 0},
         Sequence{"drag_then_ctrl_z_undoes",
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
                    play.Keys({K::Undo});
-                   play.mouse.Release(On(24), kLeftButton);
+                   play.mouse.Release(On(24), kLeft);
                  },
                  kNoCell, LiftedBy::Nobody, 0, 0},
         // The game menu from the keyboard during a drag: its popup takes the release.
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    play.HoldDragOf(10);
                    play.Keys({K::Menu});
                    play.mouse.PopupTakesTheReleases();
-                   play.mouse.Click(On(24), kLeftButton);
+                   play.mouse.Click(On(24), kLeft);
                  },
                  kNoCell, LiftedBy::Nobody, 1, 1},
         Sequence{"drag_then_menu_key_then_a_sky_drag_moves_the_window",
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                    play.Keys({K::Menu});
                    play.mouse.PopupTakesTheReleases();
                    const ScreenPoint before = play.desktop.window;
-                   play.mouse.Press(kSky, kLeftButton);
+                   play.mouse.Press(kSky, kLeft);
                    play.mouse.MoveBy(10, 0, kSky);
                    EXPECT_EQ(play.desktop.window.x, before.x + 10);
-                   play.mouse.Release(kSky, kLeftButton);
+                   play.mouse.Release(kSky, kLeft);
                  },
                  kNoCell, LiftedBy::Nobody, 1, 1},
         // A drag cancelled by keys is not remembered when keys later lift the same marble.
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
                    play.Keys({K::Cancel});
-                   play.mouse.Release(kSky, kLeftButton);
+                   play.mouse.Release(kSky, kLeft);
                    play.Keys({K::Up, K::Up, K::Activate});
                    EXPECT_FALSE(play.game.Dragging());
                  },
@@ -132,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
                    play.Keys({K::Cancel});
-                   play.mouse.Release(kSky, kLeftButton);
+                   play.mouse.Release(kSky, kLeft);
                    play.Keys({K::Up, K::Up, K::Activate});
-                   play.mouse.Click(On(24), kLeftButton);  // 24 is not empty: try the hole 23
-                   play.mouse.Click(On(23), kLeftButton);
+                   play.mouse.Click(On(24), kLeft);  // 24 is not empty: try the hole 23
+                   play.mouse.Click(On(23), kLeft);
                  },
                  kNoCell, LiftedBy::Nobody, 1, 0},
         // A marble lifted by keys, then the mouse.
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    play.mouse.MoveBy(3, 0, kSky);
                    play.mouse.MoveBy(3, 0, On(3));
                    play.mouse.MoveBy(3, 0, kSky);
-                   play.mouse.Release(kSky, kLeftButton);  // a release with no press of ours
+                   play.mouse.Release(kSky, kLeft);  // a release with no press of ours
                  },
                  31, LiftedBy::Keys, 1, 0},
         Sequence{"keys_lift_then_moves_over_the_sky_then_space_jumps",
@@ -158,23 +158,23 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"keys_lift_then_a_right_press_opens_the_menu",
                  [](MixedInputTest& play) {
                    play.Keys({K::Down, K::Activate});
-                   EXPECT_TRUE(play.mouse.Click(kSky, kRightButton).openMenu);
+                   EXPECT_TRUE(play.mouse.Click(kSky, kRight).openMenu);
                  },
                  kNoCell, LiftedBy::Nobody, 1, 1},
         Sequence{"keys_lift_then_a_drag_of_another_marble",
                  [](MixedInputTest& play) {
                    play.Keys({K::Down, K::Activate});  // 31 lifted
-                   play.mouse.Press(On(9), kLeftButton);
+                   play.mouse.Press(On(9), kLeft);
                    EXPECT_EQ(play.game.lifted(), 9);
                    EXPECT_EQ(play.game.liftedBy(), LiftedBy::Drag);
                    play.mouse.Move(On(23));
-                   play.mouse.Release(On(23), kLeftButton);  // 9 over 16 into 23
+                   play.mouse.Release(On(23), kLeft);  // 9 over 16 into 23
                  },
                  kNoCell, LiftedBy::Nobody, 2, 0},
         Sequence{"keys_lift_then_a_sky_press",
                  [](MixedInputTest& play) {
                    play.Keys({K::Down, K::Activate});
-                   play.mouse.Click(kSky, kLeftButton);
+                   play.mouse.Click(kSky, kLeft);
                  },
                  kNoCell, LiftedBy::Nobody, 1, 0},
         // A marble left lifted by a release outside the window, then keys.

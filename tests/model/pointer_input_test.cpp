@@ -21,7 +21,7 @@ void MakeUndoAndRedoAvailable(PlayTest& test) {
 TEST_F(PointerInputTest, ALeftPressOnAMarbleLiftsItForTheWholeDrag) {
   MakeUndoAndRedoAvailable(*this);
   const Snapshot before = Snap(game);
-  EXPECT_EQ(mouse.Press(On(3), kLeftButton), Effects{});
+  EXPECT_EQ(mouse.Press(On(3), kLeft), Effects{});
   EXPECT_TRUE(game.Dragging());
   EXPECT_EQ(game.lifted(), 3);
   EXPECT_FALSE(game.MarbleShownOn(3));
@@ -33,10 +33,10 @@ TEST_F(PointerInputTest, ALeftPressOnAMarbleLiftsItForTheWholeDrag) {
     EXPECT_EQ(mouse.MoveBy(7, 5, spot), Effects{});
   }
   // Other buttons do nothing while the marble is dragged: no undo, no menu.
-  EXPECT_EQ(mouse.Press(kSky, kRightButton, kCtrlKey), Effects{});
-  EXPECT_EQ(mouse.Release(kSky, kRightButton), Effects{});
-  EXPECT_EQ(mouse.Press(kSky, kMiddleButton, kShiftKey), Effects{});
-  EXPECT_EQ(mouse.Release(kSky, kMiddleButton), Effects{});
+  EXPECT_EQ(mouse.Press(kSky, kRight, kCtrl), Effects{});
+  EXPECT_EQ(mouse.Release(kSky, kRight), Effects{});
+  EXPECT_EQ(mouse.Press(kSky, kMiddle, kShift), Effects{});
+  EXPECT_EQ(mouse.Release(kSky, kMiddle), Effects{});
 
   EXPECT_TRUE(game.Dragging());
   EXPECT_EQ(game.lifted(), 3);
@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Places, ReleaseOffTargetTest,
 
 TEST_F(PointerInputTest, AReleaseOverTheEmptyHoleTwoCellsAwayMakesTheMove) {
   TurnSoundOn();
-  mouse.Press(On(10), kLeftButton);
+  mouse.Press(On(10), kLeft);
   mouse.Move(On(17));
   mouse.Move(On(24));
-  EXPECT_EQ(mouse.Release(On(24), kLeftButton), Effects::Sounds(1));
+  EXPECT_EQ(mouse.Release(On(24), kLeft), Effects::Sounds(1));
   EXPECT_EQ(game.history().Length(), 1);
   EXPECT_EQ(game.history().At(1), (Move{10, 24}));
   EXPECT_EQ(Shown(game), AfterFirstMovePicture());
@@ -90,9 +90,9 @@ class ReleaseWithoutTheWindowTest : public PlayTest,
 // in front of a hole) drops nothing: the marble stays lifted while the mouse passes over marbles
 // and holes, and goes home at the first move over the sky.
 TEST_P(ReleaseWithoutTheWindowTest, LeavesTheMarbleLiftedUntilAMoveOverTheSky) {
-  mouse.Press(On(10), kLeftButton);
+  mouse.Press(On(10), kLeft);
   mouse.Move(GetParam().at);
-  mouse.Release(GetParam().at, kLeftButton);
+  mouse.Release(GetParam().at, kLeft);
   EXPECT_FALSE(game.Dragging());
   EXPECT_EQ(game.lifted(), 10);
   EXPECT_EQ(game.history().Length(), 0);
@@ -122,7 +122,7 @@ TEST_F(PointerInputTest, AMarbleBackHomeIsNotShownAgainAfterAnUndoEmptiesItsCell
   mouse.Move(kSky);
   ASSERT_TRUE(game.MarbleShownOn(24));
 
-  mouse.Click(kSky, kLeftButton, kCtrlKey);
+  mouse.Click(kSky, kLeft, kCtrl);
   EXPECT_EQ(game.history().MovesMade(), 0);
   mouse.MoveBy(10, 0, kSky);
   mouse.MoveBy(10, 0, kSky);
@@ -143,13 +143,13 @@ TEST_P(NoDragTest, StartsOutsidePlay) {
   ASSERT_TRUE(game.MarbleShownOn(10));
   const Snapshot before = Snap(game);
 
-  mouse.Press(On(10), kLeftButton);
+  mouse.Press(On(10), kLeft);
   EXPECT_FALSE(game.Dragging());
   EXPECT_EQ(game.lifted(), kNoCell);
   EXPECT_TRUE(game.MarbleShownOn(10));
   mouse.Move(On(17));
   mouse.Move(On(24));
-  mouse.Release(On(24), kLeftButton);
+  mouse.Release(On(24), kLeft);
   EXPECT_EQ(Snap(game), before);
 }
 
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoDragTest,
                          ::testing::Values(NotPlaying{"custom_setup",
                                                       [](PlayTest& play) {
                                                         play.ChooseEntry(MenuEntryId::Custom);
-                                                        play.mouse.Click(On(10), kLeftButton);
-                                                        play.mouse.Click(On(17), kLeftButton);
+                                                        play.mouse.Click(On(10), kLeft);
+                                                        play.mouse.Click(On(17), kLeft);
                                                       }},
                                            NotPlaying{"demonstration",
                                                       [](PlayTest& play) {
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoDragTest,
 struct ImagePress {
   const char* name;
   CellIndex cell;
-  std::int16_t button;
-  std::int16_t shift;
+  MouseButton button;
+  ModifierKeys modifiers;
 };
 
 class ImagePressTest : public PlayTest, public ::testing::WithParamInterface<ImagePress> {};
@@ -182,7 +182,7 @@ TEST_P(ImagePressTest, IsNotABackgroundPress) {
   MakeUndoAndRedoAvailable(*this);
   const Snapshot before = Snap(game);
 
-  mouse.Press(On(c.cell), c.button, c.shift);
+  mouse.Press(On(c.cell), c.button, c.modifiers);
   mouse.MoveBy(10, 10, On(c.cell));
   mouse.MoveBy(10, 10, kSky);
   mouse.Release(On(c.cell), c.button);
@@ -193,21 +193,22 @@ TEST_P(ImagePressTest, IsNotABackgroundPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, ImagePressTest,
-                         ::testing::Values(ImagePress{"shift_left_on_hole", 10, 1, 1},
-                                           ImagePress{"ctrl_left_on_hole", 17, 1, 2},
-                                           ImagePress{"right_on_hole", 10, 2, 0},
-                                           ImagePress{"shift_right_on_hole", 17, 2, 1},
-                                           ImagePress{"shift_left_on_marble", 3, 1, 1},
-                                           ImagePress{"ctrl_left_on_marble", 3, 1, 2},
-                                           ImagePress{"right_on_marble", 3, 2, 0},
-                                           ImagePress{"ctrl_right_on_marble", 3, 2, 2},
-                                           ImagePress{"shift_middle_on_marble", 3, 4, 1}),
+                         ::testing::Values(ImagePress{"shift_left_on_hole", 10, kLeft, kShift},
+                                           ImagePress{"ctrl_left_on_hole", 17, kLeft, kCtrl},
+                                           ImagePress{"right_on_hole", 10, kRight, kNoKeys},
+                                           ImagePress{"shift_right_on_hole", 17, kRight, kShift},
+                                           ImagePress{"shift_left_on_marble", 3, kLeft, kShift},
+                                           ImagePress{"ctrl_left_on_marble", 3, kLeft, kCtrl},
+                                           ImagePress{"right_on_marble", 3, kRight, kNoKeys},
+                                           ImagePress{"ctrl_right_on_marble", 3, kRight, kCtrl},
+                                           ImagePress{"shift_middle_on_marble", 3, kMiddle,
+                                                      kShift}),
                          CaseName());
 
 struct Shortcut {
   const char* name;
-  std::int16_t button;
-  std::int16_t shift;
+  MouseButton button;
+  ModifierKeys modifiers;
   bool startsMoving;
   int movesChange;  // +1 redo, -1 undo
   bool opensMenu;
@@ -226,7 +227,7 @@ TEST_P(ShortcutTest, PressOnTheBackground) {
 
   Effects pressEffects = Effects::Sounds(c.movesChange != 0 ? 1 : 0);
   pressEffects.openMenu = c.opensMenu;
-  EXPECT_EQ(mouse.Press(kSky, c.button, c.shift), pressEffects);
+  EXPECT_EQ(mouse.Press(kSky, c.button, c.modifiers), pressEffects);
   EXPECT_EQ(game.history().MovesMade(), 1 + c.movesChange);
   EXPECT_EQ(game.MovingWindow(), c.startsMoving);
 
@@ -238,30 +239,33 @@ TEST_P(ShortcutTest, PressOnTheBackground) {
   EXPECT_FALSE(game.MovingWindow());
 }
 
-constexpr std::int16_t kLeft = kLeftButton;
-constexpr std::int16_t kRight = kRightButton;
-constexpr std::int16_t kMiddle = kMiddleButton;
+// The combinations of the modifier keys beyond one key alone.
+constexpr ModifierKeys kShiftCtrl{.shift = true, .ctrl = true};
+constexpr ModifierKeys kAlt{.alt = true};
+constexpr ModifierKeys kShiftAlt{.shift = true, .alt = true};
+constexpr ModifierKeys kCtrlAlt{.ctrl = true, .alt = true};
+constexpr ModifierKeys kShiftCtrlAlt{.shift = true, .ctrl = true, .alt = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, ShortcutTest,
-    ::testing::Values(Shortcut{"left", kLeft, 0, true, 0, false},
-                      Shortcut{"shift_left", kLeft, 1, true, +1, false},
-                      Shortcut{"ctrl_left", kLeft, 2, true, -1, false},
-                      Shortcut{"shift_ctrl_left", kLeft, 3, true, 0, false},
-                      Shortcut{"alt_left", kLeft, 4, true, 0, false},
-                      Shortcut{"shift_alt_left", kLeft, 5, true, 0, false},
-                      Shortcut{"ctrl_alt_left", kLeft, 6, true, 0, false},
-                      Shortcut{"shift_ctrl_alt_left", kLeft, 7, true, 0, false},
-                      Shortcut{"right", kRight, 0, false, 0, true},
-                      Shortcut{"shift_right", kRight, 1, false, +1, true},
-                      Shortcut{"ctrl_right", kRight, 2, false, -1, true},
-                      Shortcut{"shift_ctrl_right", kRight, 3, false, 0, true},
-                      Shortcut{"alt_right", kRight, 4, false, 0, true},
-                      Shortcut{"middle", kMiddle, 0, false, 0, false},
-                      Shortcut{"shift_middle", kMiddle, 1, false, +1, false},
-                      Shortcut{"ctrl_middle", kMiddle, 2, false, -1, false},
-                      Shortcut{"shift_ctrl_middle", kMiddle, 3, false, 0, false},
-                      Shortcut{"alt_middle", kMiddle, 4, false, 0, false}),
+    ::testing::Values(Shortcut{"left", kLeft, kNoKeys, true, 0, false},
+                      Shortcut{"shift_left", kLeft, kShift, true, +1, false},
+                      Shortcut{"ctrl_left", kLeft, kCtrl, true, -1, false},
+                      Shortcut{"shift_ctrl_left", kLeft, kShiftCtrl, true, 0, false},
+                      Shortcut{"alt_left", kLeft, kAlt, true, 0, false},
+                      Shortcut{"shift_alt_left", kLeft, kShiftAlt, true, 0, false},
+                      Shortcut{"ctrl_alt_left", kLeft, kCtrlAlt, true, 0, false},
+                      Shortcut{"shift_ctrl_alt_left", kLeft, kShiftCtrlAlt, true, 0, false},
+                      Shortcut{"right", kRight, kNoKeys, false, 0, true},
+                      Shortcut{"shift_right", kRight, kShift, false, +1, true},
+                      Shortcut{"ctrl_right", kRight, kCtrl, false, -1, true},
+                      Shortcut{"shift_ctrl_right", kRight, kShiftCtrl, false, 0, true},
+                      Shortcut{"alt_right", kRight, kAlt, false, 0, true},
+                      Shortcut{"middle", kMiddle, kNoKeys, false, 0, false},
+                      Shortcut{"shift_middle", kMiddle, kShift, false, +1, false},
+                      Shortcut{"ctrl_middle", kMiddle, kCtrl, false, -1, false},
+                      Shortcut{"shift_ctrl_middle", kMiddle, kShiftCtrl, false, 0, false},
+                      Shortcut{"alt_middle", kMiddle, kAlt, false, 0, false}),
     CaseName());
 
 // The window keeps the offset to the pointer that it had at the press, in whole screen pixels:
@@ -269,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PointerInputTest, TheWindowFollowsThePointerFromThePressWithoutAnyBound) {
   desktop.window = {252, 124};
   mouse.cursor = {500, 400};
-  mouse.Press(kSky, kLeftButton);
+  mouse.Press(kSky, kLeft);
 
   EXPECT_EQ(mouse.MoveBy(10, 0, kSky), Effects::MoveWindowTo({262, 124}));
   EXPECT_EQ(mouse.MoveBy(0, 0, kSky), Effects::MoveWindowTo({262, 124}));  // no further travel
@@ -284,7 +288,7 @@ TEST_F(PointerInputTest, TheWindowFollowsThePointerFromThePressWithoutAnyBound) 
   EXPECT_EQ(desktop.window, (ScreenPoint{2752, -176}));  // wholly off the right edge
   EXPECT_TRUE(game.MarbleShownOn(3));
 
-  mouse.Release(kOutside, kLeftButton);
+  mouse.Release(kOutside, kLeft);
   EXPECT_FALSE(game.MovingWindow());
   const int moves = desktop.windowMoves;
   EXPECT_EQ(mouse.MoveBy(-3000, -100, kSky), Effects{});
@@ -296,9 +300,9 @@ TEST_F(PointerInputTest, TheWindowFollowsThePointerFromThePressWithoutAnyBound) 
 TEST_F(PointerInputTest, AWindowMovedByOthersStaysWhereTheyPutIt) {
   desktop.window = {252, 124};
   mouse.cursor = {500, 400};
-  mouse.Press(kSky, kLeftButton);
+  mouse.Press(kSky, kLeft);
   mouse.MoveBy(40, 30, kSky);
-  mouse.Release(kSky, kLeftButton);
+  mouse.Release(kSky, kLeft);
   ASSERT_EQ(desktop.window, (ScreenPoint{292, 154}));
 
   desktop.window = {10, 20};  // moved by someone else
@@ -307,7 +311,7 @@ TEST_F(PointerInputTest, AWindowMovedByOthersStaysWhereTheyPutIt) {
   EXPECT_EQ(desktop.window, (ScreenPoint{10, 20}));
   EXPECT_EQ(desktop.windowMoves, moves);
 
-  mouse.Press(kSky, kLeftButton);
+  mouse.Press(kSky, kLeft);
   mouse.MoveBy(40, 30, kSky);
   EXPECT_EQ(desktop.window, (ScreenPoint{50, 50}));
 }
@@ -316,7 +320,7 @@ TEST_F(PointerInputTest, AWindowMovedByOthersStaysWhereTheyPutIt) {
 // pointer goes.
 TEST_F(PointerInputTest, TheBackgroundKeepsTheMouseUntilTheReleaseAlsoOutsideTheWindow) {
   const ScreenPoint start = desktop.window;
-  mouse.Press(kSky, kLeftButton);
+  mouse.Press(kSky, kLeft);
   EXPECT_TRUE(game.MovingWindow());
 
   mouse.MoveBy(10, 0, kOutside);
@@ -325,7 +329,7 @@ TEST_F(PointerInputTest, TheBackgroundKeepsTheMouseUntilTheReleaseAlsoOutsideThe
   EXPECT_EQ(desktop.window.y, start.y - 4);
   EXPECT_TRUE(game.MarbleShownOn(3));
 
-  mouse.Release(kOutside, kLeftButton);
+  mouse.Release(kOutside, kLeft);
   EXPECT_FALSE(game.MovingWindow());
   mouse.MoveBy(10, 10, kSky);
   EXPECT_EQ(desktop.window, (ScreenPoint{start.x + 10, start.y - 4}));
@@ -337,39 +341,39 @@ TEST_F(PointerInputTest, AnImageKeepsTheMouseUntilTheReleaseSoTheBackgroundGetsN
   DragToHole(10, 24);
   Undo();
   const Snapshot before = Snap(game);
-  mouse.Press(On(24), kLeftButton);
+  mouse.Press(On(24), kLeft);
   mouse.MoveBy(10, 0, kSky);
-  mouse.Press(kSky, kRightButton, kShiftKey);
-  mouse.Release(kSky, kRightButton);
+  mouse.Press(kSky, kRight, kShift);
+  mouse.Release(kSky, kRight);
   EXPECT_EQ(desktop, Desktop{});
   EXPECT_EQ(Snap(game), before);
   EXPECT_FALSE(game.MovingWindow());
-  mouse.Release(kSky, kLeftButton);
+  mouse.Release(kSky, kLeft);
 
   Effects redoAndMenu;
   redoAndMenu.openMenu = true;
-  EXPECT_EQ(mouse.Press(kSky, kRightButton, kShiftKey), redoAndMenu);  // the background again
+  EXPECT_EQ(mouse.Press(kSky, kRight, kShift), redoAndMenu);  // the background again
   EXPECT_EQ(game.history().MovesMade(), 1);
 }
 
 TEST_F(PointerInputTest, ARightReleaseWhileLeftIsHeldEndsTheMove) {
   const ScreenPoint start = desktop.window;
-  mouse.Press(kSky, kLeftButton);
-  mouse.Press(kSky, kRightButton);
-  mouse.Release(kSky, kRightButton);
+  mouse.Press(kSky, kLeft);
+  mouse.Press(kSky, kRight);
+  mouse.Release(kSky, kRight);
   EXPECT_FALSE(game.MovingWindow());
 
   mouse.MoveBy(20, 0, kSky);
   EXPECT_EQ(desktop.window, start);
-  mouse.Release(kSky, kLeftButton);
+  mouse.Release(kSky, kLeft);
   EXPECT_FALSE(game.MovingWindow());
 }
 
 // A right press during a window move opens the menu, whose popup takes both releases: the move
 // ends when the mouse comes back with no button held.
 TEST_F(PointerInputTest, ReleasesTakenByAPopupEndTheMoveWhenTheMouseComesBack) {
-  mouse.Press(kSky, kLeftButton);
-  EXPECT_TRUE(mouse.Press(kSky, kRightButton).openMenu);
+  mouse.Press(kSky, kLeft);
+  EXPECT_TRUE(mouse.Press(kSky, kRight).openMenu);
   ASSERT_TRUE(game.MovingWindow());
   mouse.PopupTakesTheReleases();
 
@@ -378,15 +382,15 @@ TEST_F(PointerInputTest, ReleasesTakenByAPopupEndTheMoveWhenTheMouseComesBack) {
   EXPECT_FALSE(game.MovingWindow());
   EXPECT_EQ(desktop.window, start);
 
-  mouse.Press(kSky, kLeftButton);
+  mouse.Press(kSky, kLeft);
   EXPECT_TRUE(game.MovingWindow());
-  mouse.Release(kSky, kLeftButton);
+  mouse.Release(kSky, kLeft);
   EXPECT_FALSE(game.MovingWindow());
 }
 
 TEST_F(PointerInputTest, NoMoveOverTheSkyMovesTheWindowWithoutAPressOnIt) {
   mouse.MoveBy(30, 0, kSky);
-  mouse.HoldFromElsewhere(kLeftButton);  // a button pressed outside the window
+  mouse.HoldFromElsewhere(kLeft);  // a button pressed outside the window
   mouse.MoveBy(30, 0, kSky);
   EXPECT_EQ(desktop.windowMoves, 0);
 }
@@ -421,16 +425,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](PlayTest& play) { play.mouse.Drag(9, On(23)); }, 30},
         NextStep{"a_refused_drag_of_the_same_marble",
                  [](PlayTest& play) { play.mouse.Drag(10, On(24)); }, 31},
-        NextStep{"press_on_a_hole", [](PlayTest& play) { play.mouse.Click(On(22), kLeftButton); },
-                 31},
-        NextStep{"background_press", [](PlayTest& play) { play.mouse.Click(kSky, kLeftButton); },
-                 31},
-        NextStep{"ctrl_click_undoes",
-                 [](PlayTest& play) { play.mouse.Click(kSky, kLeftButton, kCtrlKey); }, 32},
+        NextStep{"press_on_a_hole", [](PlayTest& play) { play.mouse.Click(On(22), kLeft); }, 31},
+        NextStep{"background_press", [](PlayTest& play) { play.mouse.Click(kSky, kLeft); }, 31},
+        NextStep{"ctrl_click_undoes", [](PlayTest& play) { play.mouse.Click(kSky, kLeft, kCtrl); },
+                 32},
         NextStep{"shift_click_redoes_after_an_undo",
                  [](PlayTest& play) {
                    play.ChooseEntry(MenuEntryId::Undo);
-                   play.mouse.Click(kSky, kLeftButton, kShiftKey);
+                   play.mouse.Click(kSky, kLeft, kShift);
                  },
                  31},
         NextStep{"undo_entry", [](PlayTest& play) { play.ChooseEntry(MenuEntryId::Undo); }, 32},
@@ -446,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextStep{"custom_setup_places_a_marble",
                  [](PlayTest& play) {
                    play.ChooseEntry(MenuEntryId::Custom);
-                   play.mouse.Click(On(10), kLeftButton);
+                   play.mouse.Click(On(10), kLeft);
                  },
                  1}),
     CaseName());

@@ -11,7 +11,7 @@ from xharness import check
 
 ABOUT_UPS = H.ups_to("关于")
 DEMO_UPS = H.ups_to("演示")
-DIALOG_SIZE = (391, 235)  # its client area, 5865 x 3525 twips at 15 twips a pixel
+DIALOG_SIZE = (391, 235)  # its client area at 96 dots per inch
 CENTRING_SLACK = 3  # pixels
 
 # Rectangles in dialog coordinates (x, y, width, height).

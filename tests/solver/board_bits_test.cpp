@@ -10,19 +10,13 @@
 
 #include "board_picture.h"
 #include "plain_search.h"
+#include "random_position.h"
 #include "solver/board_bits.h"
 
 namespace {
 
-Position RandomPosition(std::mt19937& random) {
-  Position position = Position::Empty();
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (random() % 2) {
-      position.Place(cell);
-    }
-  }
-  return position;
-}
+// Random positions hold any number of marbles, from none to a full board.
+constexpr int kFullBoard = 33;
 
 TEST(BoardBitsTest, TheJumpsAreExactlyTheMovesOfTheRule) {
   std::set<std::pair<int, int>> rule;
@@ -31,7 +25,7 @@ TEST(BoardBitsTest, TheJumpsAreExactlyTheMovesOfTheRule) {
       Position position = Position::Empty();
       position.Place(from);
       position.Place(over);
-      for (const Move& move : PlainSearch::Moves(position)) {
+      for (const Move& move : LegalJumps(position)) {
         rule.insert({move.from, move.to});
       }
     }
@@ -50,7 +44,7 @@ TEST(BoardBitsTest, TheJumpsAreExactlyTheMovesOfTheRule) {
 TEST(BoardBitsTest, BitsAndPositionsConvertBothWays) {
   std::mt19937 random(3);
   for (int n = 0; n < 100; ++n) {
-    const Position position = RandomPosition(random);
+    const Position position = RandomPosition(random, 0, kFullBoard);
     EXPECT_EQ(ToPosition(ToBits(position)), position);
     EXPECT_EQ(std::popcount(ToBits(position)), position.MarbleCount());
   }
@@ -87,7 +81,7 @@ TEST(BoardBitsTest, EachSymmetryMapsTheBoardAndItsJumpsOntoThemselves) {
 TEST(BoardBitsTest, EachSymmetryMovesEveryMarbleToItsImageCell) {
   std::mt19937 random(4);
   for (int n = 0; n < 50; ++n) {
-    const Bits position = ToBits(RandomPosition(random));
+    const Bits position = ToBits(RandomPosition(random, 0, kFullBoard));
     for (int s = 0; s < 8; ++s) {
       Bits image = 0;
       for (int cell = 0; cell < kCellCount; ++cell) {
@@ -122,7 +116,7 @@ TEST(BoardBitsTest, APagodaWeighsTheGoalCellMost) {
 TEST(BoardBitsTest, NoJumpChangesTheClassOrRaisesAParityCountOrAPagoda) {
   std::mt19937 random(5);
   for (int n = 0; n < 300; ++n) {
-    const Bits position = ToBits(RandomPosition(random));
+    const Bits position = ToBits(RandomPosition(random, 0, kFullBoard));
     for (const Jump& jump : Jumps()) {
       if (!CanJump(position, jump)) {
         continue;

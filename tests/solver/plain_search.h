@@ -1,12 +1,12 @@
-// The question the solver answers, asked again the plainest way: every move the rule allows, tried
-// from every position, with no symmetry, no invariant and no pruning; only a memo of the
-// positions already answered, so that the small positions of the tests take no time.
+// The question the solver answers, asked again the plainest way: every move the tests' own rule
+// allows, tried from every position, with no symmetry, no invariant and no pruning; only a memo of
+// the positions already answered, so that the small positions of the tests take no time.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
+#include "legal_jumps.h"
 #include "rules/jump.h"
 
 class PlainSearch {
@@ -20,7 +20,7 @@ class PlainSearch {
       return known->second;
     }
     bool win = position.MarbleCount() == 1 && (!centreOnly_ || position.HasMarble(kCentreCell));
-    for (const Move& move : Moves(position)) {
+    for (const Move& move : LegalJumps(position)) {
       if (win) {
         break;
       }
@@ -30,18 +30,6 @@ class PlainSearch {
     }
     memo_[key] = win;
     return win;
-  }
-
-  static std::vector<Move> Moves(const Position& position) {
-    std::vector<Move> moves;
-    for (CellIndex from = 0; from < kCellCount; ++from) {
-      for (const int step : {-2, 2, -2 * kGridSize, 2 * kGridSize}) {
-        if (const auto move = CheckJump(position, from, static_cast<CellIndex>(from + step))) {
-          moves.push_back(*move);
-        }
-      }
-    }
-    return moves;
   }
 
  private:

@@ -63,7 +63,7 @@ TEST(ReachableWinsTest, AgreesWithThePlainSearchAndWithItsDefinitionAlongLinesFr
       }
       winnable += Table().Contains(bits) ? 1 : 0;
       ++checked;
-      const std::vector<Move> moves = PlainSearch::Moves(position);
+      const std::vector<Move> moves = LegalJumps(position);
       if (moves.empty()) {
         break;
       }
@@ -90,7 +90,7 @@ TEST(ReachableWinsTest, ImagesOfAPositionUnderTheSymmetriesShareTheAnswer) {
   for (int n = 0; n < 200; ++n) {
     Position position = Position::Start();
     for (int moves = static_cast<int>(random() % 31); moves > 0; --moves) {
-      const std::vector<Move> legal = PlainSearch::Moves(position);
+      const std::vector<Move> legal = LegalJumps(position);
       if (legal.empty()) {
         break;
       }

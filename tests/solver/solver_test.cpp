@@ -12,28 +12,13 @@
 #include "board_picture.h"
 #include "plain_search.h"
 #include "play/demonstration_script.h"
+#include "random_position.h"
 #include "rules/history.h"
 #include "solver/solver.h"
 
 namespace {
 
 const std::atomic<bool> kNeverStop{false};
-
-// A position of the given number of marbles on random cells.
-Position RandomPosition(std::mt19937& random, int marbles) {
-  std::vector<int> cells;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (IsPlayable(cell)) {
-      cells.push_back(cell);
-    }
-  }
-  std::shuffle(cells.begin(), cells.end(), random);
-  Position position = Position::Empty();
-  for (int n = 0; n < marbles; ++n) {
-    position.Place(cells[static_cast<std::size_t>(n)]);
-  }
-  return position;
-}
 
 Position Complement(const Position& position) {
   Position complement = Position::Empty();
@@ -50,7 +35,7 @@ std::vector<Move> RandomLine(std::mt19937& random, int length, Position& positio
   std::vector<Move> line;
   position = Position::Start();
   for (int n = 0; n < length; ++n) {
-    const std::vector<Move> moves = PlainSearch::Moves(position);
+    const std::vector<Move> moves = LegalJumps(position);
     if (moves.empty()) {
       break;
     }
@@ -108,7 +93,8 @@ class SolverTest : public ::testing::Test {
 TEST_F(SolverTest, AgreesWithThePlainSearchOnRandomSmallPositions) {
   std::mt19937 random(7);
   for (int n = 0; n < 600; ++n) {
-    CheckHint(RandomPosition(random, 1 + n % 12));
+    const int marbles = 1 + n % 12;
+    CheckHint(RandomPosition(random, marbles, marbles));
   }
   CheckHint(Position::Empty());
   EXPECT_GE(aims[1], 50);
@@ -121,13 +107,13 @@ TEST_F(SolverTest, AgreesWithThePlainSearchOnPositionsPlayedBackFromOneMarble) {
   std::mt19937 random(9);
   for (int n = 0; n < 300; ++n) {
     // A third end on the centre, the others on a random cell.
-    Position position = RandomPosition(random, 1);
+    Position position = RandomPosition(random, 1, 1);
     if (n % 3 == 0) {
       position = Position::Empty();
       position.Place(kCentreCell);
     }
     for (int back = n % 11; back > 0; --back) {
-      const std::vector<Move> reverse = PlainSearch::Moves(Complement(position));
+      const std::vector<Move> reverse = LegalJumps(Complement(position));
       if (reverse.empty()) {
         break;
       }
@@ -189,7 +175,7 @@ TEST_P(UndoCountTest, NamesTheFewestUndosBackToAWinnablePosition) {
     std::vector<Move> line;
     History history;
     for (int length = 1 + n % 12; length > 0; --length) {
-      const std::vector<Move> moves = PlainSearch::Moves(position);
+      const std::vector<Move> moves = LegalJumps(position);
       if (moves.empty()) {
         break;
       }

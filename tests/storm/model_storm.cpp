@@ -1,7 +1,7 @@
 // Seeded random storms of everything a player, the clock and the desktop can send the game:
-// presses, moves and releases of every button with every modifier sum over marbles, holes, the
-// sky and outside the window, every menu command in every mode, demonstration ticks and moves of
-// the window by someone else. After every event the game's promises are checked; a broken one
+// presses, moves and releases of every button with every set of modifier keys over marbles, holes,
+// the sky and outside the window, every menu command in every mode, demonstration ticks and moves
+// of the window by someone else. After every event the game's promises are checked; a broken one
 // prints its seed and a shortened event list that still breaks it.
 //
 //   model_storm [--seed S] [--runs R] [--events N]
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game_invariants.h"
+#include "legal_jumps.h"
 #include "play/command.h"
 #include "play/game.h"
 #include "play/menu.h"
@@ -37,6 +38,7 @@ struct StormEvent {
 };
 
 std::string Describe(const StormEvent& event) {
+  static const char* const kButtonNames[] = {"none", "left", "right", "middle"};
   static const char* const kKinds[] = {"press", "move",         "release", "menu",  "tick",
                                        "jump",  "window moved", "key",     "answer"};
   std::string text = kKinds[static_cast<int>(event.kind)];
@@ -62,8 +64,9 @@ std::string Describe(const StormEvent& event) {
   const PointerEvent& p = event.pointer;
   return text + " " + (p.cell == kNoCell ? "sky" : "cell " + std::to_string(p.cell)) +
          (p.overWindow ? "" : " outside") + " at (" + std::to_string(p.screen.x) + "," +
-         std::to_string(p.screen.y) + ") button " + std::to_string(p.button) + " shift " +
-         std::to_string(p.shift) + (p.otherButtonsHeld ? " +held" : "");
+         std::to_string(p.screen.y) + ") button " + kButtonNames[static_cast<int>(p.button)] +
+         (p.modifiers.shift ? " +shift" : "") + (p.modifiers.ctrl ? " +ctrl" : "") +
+         (p.modifiers.alt ? " +alt" : "") + (p.otherButtonsHeld ? " +held" : "");
 }
 
 CellIndex RandomPlayableCell(std::mt19937& random) {
@@ -86,30 +89,23 @@ ScreenPoint RandomScreenPoint(std::mt19937& random) {
           static_cast<std::int32_t>(random() % 900) - 100};
 }
 
-// A legal jump on the board as it stands, if there is one; the storm prefers them so that long
-// lines of play are common.
+// A legal jump of a shown marble on the board as it stands, if there is one; the storm prefers
+// them so that long lines of play are common.
 bool FindLegalJump(const Game& game, std::mt19937& random, StormEvent& event) {
-  static const int kSteps[] = {-14, -2, 2, 14};
-  const auto start = static_cast<CellIndex>(random() % (kHighestCell + 1));
-  for (int offset = 0; offset <= kHighestCell; ++offset) {
-    const auto from = static_cast<CellIndex>((start + offset) % (kHighestCell + 1));
-    if (!game.MarbleShownOn(from)) {
-      continue;
-    }
-    for (int step : kSteps) {
-      const auto to = static_cast<CellIndex>(from + step);
-      if (CheckJump(game.board(), from, to)) {
-        event.from = from;
-        event.to = to;
-        return true;
-      }
-    }
+  std::vector<Move> jumps = LegalJumps(game.board());
+  std::erase_if(jumps, [&game](const Move& jump) { return !game.MarbleShownOn(jump.from); });
+  if (jumps.empty()) {
+    return false;
   }
-  return false;
+  const Move& jump = jumps[random() % jumps.size()];
+  event.from = jump.from;
+  event.to = jump.to;
+  return true;
 }
 
 StormEvent RandomEvent(std::mt19937& random, const Game& game) {
-  static const std::int16_t kButtons[] = {kLeftButton, kRightButton, kMiddleButton};
+  static const MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right,
+                                         MouseButton::Middle};
   static const int kSteps[] = {-14, -2, 2, 14};
   StormEvent event;
   const unsigned roll = random() % 100;
@@ -136,8 +132,8 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
     event.kind = StormEvent::Kind::Press;
     event.pointer = {.cell = kNoCell,
                      .overWindow = true,
-                     .button = kLeftButton,
-                     .shift = kCtrlKey,
+                     .button = MouseButton::Left,
+                     .modifiers = {.ctrl = true},
                      .otherButtonsHeld = false,
                      .screen = RandomScreenPoint(random),
                      .window = {}};
@@ -188,8 +184,11 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
                            : StormEvent::Kind::Release;
   event.pointer.cell = RandomCellOrSky(random);
   event.pointer.overWindow = random() % 8 != 0;
-  event.pointer.button = event.kind == StormEvent::Kind::Move ? 0 : kButtons[random() % 3];
-  event.pointer.shift = static_cast<std::int16_t>(random() % 8);
+  event.pointer.button =
+      event.kind == StormEvent::Kind::Move ? MouseButton::None : kButtons[random() % 3];
+  const unsigned keys = random() % 8;
+  event.pointer.modifiers = {
+      .shift = (keys & 1) != 0, .ctrl = (keys & 2) != 0, .alt = (keys & 4) != 0};
   event.pointer.otherButtonsHeld = random() % 4 == 0;
   event.pointer.screen = RandomScreenPoint(random);
   return event;
@@ -206,7 +205,7 @@ struct Run {
 
   Effects Press(PointerEvent pointer) {
     pointer.window = window;
-    if (pointer.button == kLeftButton) {
+    if (pointer.button == MouseButton::Left) {
       offsetAtPress = {window.x - pointer.screen.x, window.y - pointer.screen.y};
     }
     return game.Handle(PointerPress{pointer});
@@ -225,16 +224,16 @@ struct Run {
       case StormEvent::Kind::Jump: {
         PointerEvent pointer{.cell = event.from,
                              .overWindow = true,
-                             .button = kLeftButton,
-                             .shift = 0,
+                             .button = MouseButton::Left,
+                             .modifiers = {},
                              .otherButtonsHeld = false,
                              .screen = {window.x + 100, window.y + 100},
                              .window = {}};
         Effects effects = Press(pointer);
-        pointer.button = 0;
+        pointer.button = MouseButton::None;
         pointer.cell = event.to;
         effects += game.Handle(PointerMove{pointer});
-        pointer.button = kLeftButton;
+        pointer.button = MouseButton::Left;
         pointer.overWindow = event.to != kNoCell;
         effects += game.Handle(PointerRelease{pointer});
         return effects;
@@ -323,7 +322,7 @@ struct Run {
     const bool menu = event.kind == StormEvent::Kind::Menu;
     const bool menuKey = event.kind == StormEvent::Kind::Key && event.key == BoardKey::Menu;
     if (effects.openMenu && !menuKey &&
-        !(event.kind == StormEvent::Kind::Press && event.pointer.button == kRightButton)) {
+        !(event.kind == StormEvent::Kind::Press && event.pointer.button == MouseButton::Right)) {
       return "the menu opens on an event other than a right press or the menu key";
     }
     if (effects.menuAtCell != kNoCell && (!menuKey || effects.menuAtCell != game.cursor())) {

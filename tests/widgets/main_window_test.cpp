@@ -43,31 +43,30 @@ class MainWindowTest : public QObject {
   }
 
   // The 520-pixel window stands in the middle of the screen, overhanging a smaller screen's
-  // opposite edges equally. Screens in pixels at 15 twips per pixel.
-  // The centring is reckoned in twips with the window's 7800 twips, so the screen's twips per
-  // pixel decide where the window lands (at 15 it is the 520 pixels of the window).
+  // opposite edges equally. Screens and places in screen pixels; at a scale the window takes 520
+  // times the scale of them, so the scale decides where it lands.
   void startUpCentresTheWindowOnTheScreen_data() {
-    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("window");
-    QTest::newRow("1024x768") << 15.0 << QSize(1024, 768) << QPoint(252, 124);
-    QTest::newRow("1920x1080") << 15.0 << QSize(1920, 1080) << QPoint(700, 280);
-    QTest::newRow("exactly the window") << 15.0 << QSize(520, 520) << QPoint(0, 0);
-    QTest::newRow("narrower and lower") << 15.0 << QSize(400, 466) << QPoint(-60, -27);
-    QTest::newRow("lower only") << 15.0 << QSize(1280, 480) << QPoint(380, -20);
-    // (14400 - 7800) / 2 / 7.5 = 440, (8100 - 7800) / 2 / 7.5 = 20
-    QTest::newRow("1920x1080 at 7.5") << 7.5 << QSize(1920, 1080) << QPoint(440, 20);
-    // (20480 - 7800) / 2 / 20 = 317, (15360 - 7800) / 2 / 20 = 189
-    QTest::newRow("1024x768 at 20") << 20.0 << QSize(1024, 768) << QPoint(317, 189);
-    // (8879 - 7800) / 2 / 6.5 = 83, (4992 - 7800) / 2 / 6.5 = -216
-    QTest::newRow("1366x768 at 6.5") << 6.5 << QSize(1366, 768) << QPoint(83, -216);
+    QTest::newRow("1024x768") << 1.0 << QSize(1024, 768) << QPoint(252, 124);
+    QTest::newRow("1920x1080") << 1.0 << QSize(1920, 1080) << QPoint(700, 280);
+    QTest::newRow("exactly the window") << 1.0 << QSize(520, 520) << QPoint(0, 0);
+    QTest::newRow("narrower and lower") << 1.0 << QSize(400, 466) << QPoint(-60, -27);
+    QTest::newRow("lower only") << 1.0 << QSize(1280, 480) << QPoint(380, -20);
+    // (1920 - 1040) / 2 = 440, (1080 - 1040) / 2 = 20
+    QTest::newRow("1920x1080 at 2") << 2.0 << QSize(1920, 1080) << QPoint(440, 20);
+    // (1024 - 390) / 2 = 317, (768 - 390) / 2 = 189
+    QTest::newRow("1024x768 at 0.75") << 0.75 << QSize(1024, 768) << QPoint(317, 189);
+    // A window of 520 x 30 / 13 = 1200 pixels: (1366 - 1200) / 2 = 83, (768 - 1200) / 2 = -216
+    QTest::newRow("1366x768 at 30/13") << 30.0 / 13 << QSize(1366, 768) << QPoint(83, -216);
   }
   void startUpCentresTheWindowOnTheScreen() {
-    QFETCH(double, twipsPerPixel);
+    QFETCH(double, scale);
     QFETCH(QSize, screen);
     QFETCH(QPoint, window);
     auto platform = std::make_unique<TestPlatform>();
-    platform->twipsPerPixel = twipsPerPixel;
+    platform->scale = scale;
     platform->screenPixels = screen;
     fixture_ = std::make_unique<WindowFixture>(std::move(platform));
     QCOMPARE(fixture_->window().pos(), window);

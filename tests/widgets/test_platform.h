@@ -1,4 +1,4 @@
-// A Qt platform whose twips, screen size and sound the test controls and records.
+// A Qt platform whose screen size and scale the test controls, and whose sound it records.
 #pragma once
 
 #include <optional>
@@ -11,24 +11,17 @@
 
 class TestPlatform : public QtPlatform {
  public:
-  std::optional<double> twipsPerPixel;
-  std::optional<QSize> screenPixels;  // the screen's size, at the twips per pixel above
+  std::optional<QSize> screenPixels;  // the screen's size in screen pixels
+  std::optional<double> scale;        // the screen's scale, on both axes
   std::vector<std::string> sounds;
   int endProgramCalls = 0;
 
-  double TwipsPerPixelX() override {
-    return twipsPerPixel ? *twipsPerPixel : QtPlatform::TwipsPerPixelX();
+  QSizeF ScreenPixels() override {
+    return screenPixels ? QSizeF(*screenPixels) : QtPlatform::ScreenPixels();
   }
-  double TwipsPerPixelY() override {
-    return twipsPerPixel ? *twipsPerPixel : QtPlatform::TwipsPerPixelY();
+  DisplayScale Scale() override {
+    return scale ? DisplayScale{*scale, *scale} : QtPlatform::Scale();
   }
-  double ScreenWidthTwips() override {
-    return screenPixels ? screenPixels->width() * TwipsPerPixelX() : QtPlatform::ScreenWidthTwips();
-  }
-  double ScreenHeightTwips() override {
-    return screenPixels ? screenPixels->height() * TwipsPerPixelY()
-                        : QtPlatform::ScreenHeightTwips();
-  }
-  void PlaySoundAsync(const std::string& path) override { sounds.push_back(path); }
+  void StartSound(const std::string& path) override { sounds.push_back(path); }
   void EndProgram() override { ++endProgramCalls; }
 };

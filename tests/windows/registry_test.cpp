@@ -100,11 +100,11 @@ class RealRegistry : public testing::Test {
   }
 };
 
-// What GetKeyValue answers for one value of the test key.
+// What ReadRegistryText answers for one value of the test key.
 struct Lookup {
   const char* valueName;
   bool found;
-  std::string keyVal;  // the text after the call; the caller passes "before" in
+  std::string text;  // the text after the call; the caller passes "before" in
 };
 
 std::ostream& operator<<(std::ostream& out, const Lookup& lookup) {
@@ -118,11 +118,11 @@ TEST_P(RealRegistryLookup, ReadsTheValueAsSystemInfoDoes) {
     GTEST_SKIP() << "the text is chosen from code page 1252; this system uses " << GetACP();
   }
   const std::unique_ptr<RegistryReader> reader = MakeSystemRegistryReader();
-  std::string keyVal = "before";
-  const bool found = GetKeyValue(*reader, registry::kLocalMachine, Narrow(TestKeyName()),
-                                 GetParam().valueName, keyVal);
+  std::string text = "before";
+  const bool found = ReadRegistryText(*reader, registry::kLocalMachine, Narrow(TestKeyName()),
+                                      GetParam().valueName, text);
   EXPECT_EQ(found, GetParam().found);
-  EXPECT_EQ(keyVal, GetParam().keyVal);
+  EXPECT_EQ(text, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RealRegistry, AValueFillingTheBufferWithoutAZeroIsAnError) {
   const std::unique_ptr<RegistryReader> reader = MakeSystemRegistryReader();
-  std::string keyVal = "before";
-  EXPECT_THROW(
-      GetKeyValue(*reader, registry::kLocalMachine, Narrow(TestKeyName()), "unterminated", keyVal),
-      UnterminatedValueError);
-  EXPECT_EQ(keyVal, "before");
+  std::string text = "before";
+  EXPECT_THROW(ReadRegistryText(*reader, registry::kLocalMachine, Narrow(TestKeyName()),
+                                "unterminated", text),
+               UnterminatedValueError);
+  EXPECT_EQ(text, "before");
 }
 
 // Text of 1024 letters without a zero, read through the ANSI routine into the 1024-byte buffer.
@@ -166,20 +166,20 @@ TEST_F(RealRegistry, TextFillingTheBufferWithoutAZeroIsNeverRead) {
       reader->QueryValue(key, "unterminated text", type, buffer.data(), size);
   reader->CloseKey(key);
 
-  std::string keyVal = "before";
+  std::string text = "before";
   const auto lookUp = [&] {
-    return GetKeyValue(*reader, registry::kLocalMachine, Narrow(TestKeyName()), "unterminated text",
-                       keyVal);
+    return ReadRegistryText(*reader, registry::kLocalMachine, Narrow(TestKeyName()),
+                            "unterminated text", text);
   };
   switch (status) {
     case registry::kMoreData:
       EXPECT_FALSE(lookUp());
-      EXPECT_EQ(keyVal, "");
+      EXPECT_EQ(text, "");
       break;
     case registry::kSuccess:
       ASSERT_EQ(size, kValueBufferSize);
       EXPECT_THROW(lookUp(), UnterminatedValueError);
-      EXPECT_EQ(keyVal, "before");
+      EXPECT_EQ(text, "before");
       break;
     default:
       FAIL() << "the system answers " << status;
@@ -188,10 +188,10 @@ TEST_F(RealRegistry, TextFillingTheBufferWithoutAZeroIsNeverRead) {
 
 TEST_F(RealRegistry, AMissingKeyIsNotFound) {
   const std::unique_ptr<RegistryReader> reader = MakeSystemRegistryReader();
-  std::string keyVal = "before";
-  EXPECT_FALSE(GetKeyValue(*reader, registry::kLocalMachine, Narrow(TestKeyName()) + "\\missing",
-                           "program", keyVal));
-  EXPECT_EQ(keyVal, "");
+  std::string text = "before";
+  EXPECT_FALSE(ReadRegistryText(*reader, registry::kLocalMachine,
+                                Narrow(TestKeyName()) + "\\missing", "program", text));
+  EXPECT_EQ(text, "");
 }
 
 // The launcher's tests stand in for the registry with a table; these are the answers of the real

@@ -1,5 +1,5 @@
-// A composed position for the solver's benchmark and samples: a random number of marbles, from
-// `fewest` to `most`, on random cells.
+// A composed position for the tests and the benchmark's samples: a random number of marbles, from
+// `fewest` to `most`, on playable cells chosen at random.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +8,8 @@
 
 #include "rules/position.h"
 
-inline Position RandomPosition(std::mt19937_64& random, int fewest, int most) {
+template <typename Random>
+Position RandomPosition(Random& random, int fewest, int most) {
   std::vector<int> cells;
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (IsPlayable(cell)) {
