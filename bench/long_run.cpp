@@ -14,8 +14,8 @@
 #include <QApplication>
 
 #include "main_window/main_window.h"
+#include "play/command.h"
 #include "play/game.h"
-#include "play/menu.h"
 #include "proc_status.h"
 #include "rules/jump.h"
 
@@ -41,7 +41,7 @@ void Settle(MainWindow& window) {
 
 // One whole demonstration, its clock driven by hand: the last tick starts a new game.
 void PlayDemonstration(MainWindow& window) {
-  Choose(window.game(), MenuEntryId::Demo);
+  window.Play(MenuEntryId::Demo);
   Settle(window);
   for (int tick = 1; tick <= Game::kDemoLastTick; ++tick) {
     window.OnDemoTimer();
@@ -63,6 +63,15 @@ std::vector<Move> LegalJumps(const Game& game) {
   return jumps;
 }
 
+// The player's drag as the window hands it to the game: a left press on the marble, released on
+// the hole.
+void Drag(MainWindow& window, const Move& jump) {
+  PointerEvent event{.cell = jump.from, .overWindow = true, .button = kLeftButton};
+  window.Play(PointerPress{event});
+  event.cell = jump.to;
+  window.Play(PointerRelease{event});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +84,7 @@ int main(int argc, char** argv) {
   MainWindow window;
   window.show();
   QCoreApplication::processEvents();
-  Game& game = window.game();
+  const Game& game = window.game();
 
   PlayDemonstration(window);
   const long rssAfterFirst = StatusKb("VmRSS");
@@ -94,19 +103,16 @@ int main(int argc, char** argv) {
     const bool canRedo = game.CanRedo();
     const unsigned roll = random() % 4;
     if (!jumps.empty() && (roll < 2 || (!canUndo && !canRedo))) {
-      // The player's drag: the marble lifts off its cell, then drops on the hole.
-      const Move jump = jumps[random() % jumps.size()];
-      game.Lift(jump.from, LiftedBy::Drag);
-      game.DropOnHole(jump.to);
+      Drag(window, jumps[random() % jumps.size()]);
       ++moves;
     } else if (canRedo && (roll == 3 || !canUndo)) {
-      game.Redo();
+      window.Play(MenuEntryId::Redo);
       ++redos;
     } else if (canUndo) {
-      game.Undo();
+      window.Play(MenuEntryId::Undo);
       ++undos;
     } else {
-      Choose(game, MenuEntryId::NewGame);
+      window.Play(MenuEntryId::NewGame);
     }
     Settle(window);
   }
