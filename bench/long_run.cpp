@@ -66,7 +66,13 @@ std::vector<Move> LegalJumps(const Game& game) {
 // The player's drag as the window hands it to the game: a left press on the marble, released on
 // the hole.
 void Drag(MainWindow& window, const Move& jump) {
-  PointerEvent event{.cell = jump.from, .overWindow = true, .button = kLeftButton};
+  PointerEvent event{.cell = jump.from,
+                     .overWindow = true,
+                     .button = kLeftButton,
+                     .shift = 0,
+                     .otherButtonsHeld = false,
+                     .screen = {},
+                     .window = {}};
   window.Play(PointerPress{event});
   event.cell = jump.to;
   window.Play(PointerRelease{event});
