@@ -14,8 +14,8 @@
 
 #include "legal_jumps.h"
 #include "main_window/main_window.h"
+#include "play/command.h"
 #include "play/game.h"
-#include "play/menu.h"
 #include "proc_status.h"
 #include "rules/jump.h"
 
@@ -41,12 +41,21 @@ void Settle(MainWindow& window) {
 
 // One whole demonstration, its clock driven by hand: the last tick starts a new game.
 void PlayDemonstration(MainWindow& window) {
-  Choose(window.game(), MenuEntryId::Demo);
+  window.Play(MenuEntryId::Demo);
   Settle(window);
   for (int tick = 1; tick <= Game::kDemoLastTick; ++tick) {
     window.OnDemoTimer();
     QCoreApplication::processEvents();
   }
+}
+
+// The player's drag as the window hands it to the game: a left press on the marble, released on
+// the hole.
+void Drag(MainWindow& window, const Move& jump) {
+  PointerEvent event{.cell = jump.from, .overWindow = true, .button = MouseButton::Left};
+  window.Play(PointerPress{event});
+  event.cell = jump.to;
+  window.Play(PointerRelease{event});
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
   MainWindow window;
   window.show();
   QCoreApplication::processEvents();
-  Game& game = window.game();
+  const Game& game = window.game();
 
   PlayDemonstration(window);
   const long rssAfterFirst = StatusKb("VmRSS");
@@ -80,19 +89,16 @@ int main(int argc, char** argv) {
     const bool canRedo = game.CanRedo();
     const unsigned roll = random() % 4;
     if (!jumps.empty() && (roll < 2 || (!canUndo && !canRedo))) {
-      // The player's drag: the marble lifts off its cell, then drops on the hole.
-      const Move jump = jumps[random() % jumps.size()];
-      game.Lift(jump.from, LiftedBy::Drag);
-      game.DropOnHole(jump.to);
+      Drag(window, jumps[random() % jumps.size()]);
       ++moves;
     } else if (canRedo && (roll == 3 || !canUndo)) {
-      game.Redo();
+      window.Play(MenuEntryId::Redo);
       ++redos;
     } else if (canUndo) {
-      game.Undo();
+      window.Play(MenuEntryId::Undo);
       ++undos;
     } else {
-      Choose(game, MenuEntryId::NewGame);
+      window.Play(MenuEntryId::NewGame);
     }
     Settle(window);
   }

@@ -7,40 +7,17 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include "main_window/board_geometry.h"
 #include "main_window/client_area.h"
-#include "main_window/hint_banner.h"
-#include "main_window/main_window.h"
-#include "platform/accessible_scale.h"
+#include "main_window/reader_places.h"
 #include "play/cell_name.h"
 #include "play/game.h"
 #include "play/hint_text.h"
 
 namespace {
-
-// The screen reader's places are in its own pixels, the widgets' in logical ones; they differ on a
-// scaled display. The screen's top-left corner is the same point in both.
-QRect ToReaderPixels(const QWidget* widget, const QRect& logical) {
-  const double scale = ScreenReaderPixelRatio(widget);
-  const QPointF origin = widget->screen()->geometry().topLeft();
-  return QRectF((QPointF(logical.topLeft()) - origin) * scale + origin,
-                QSizeF(logical.size()) * scale)
-      .toRect();
-}
-
-QPoint FromReaderPixels(const QWidget* widget, QPoint point) {
-  const double scale = ScreenReaderPixelRatio(widget);
-  const QPointF origin = widget->screen()->geometry().topLeft();
-  return ((QPointF(point) - origin) / scale + origin).toPoint();
-}
-
-QRect GlobalRect(const QWidget* widget) {
-  return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
-}
 
 // The marble a shown hint moves says where it jumps to.
 QString CellName(const Game& game, CellIndex cell) {
@@ -191,41 +168,11 @@ class BoardAccessible : public QAccessibleWidget {
   QAccessibleInterface* lastFocus_ = nullptr;
 };
 
-// A widget of the window read with its place in the screen reader's pixels, like the cells.
-class ReaderPlacedWidget : public QAccessibleWidget {
- public:
-  ReaderPlacedWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-  QRect rect() const override { return ToReaderPixels(widget(), GlobalRect(widget())); }
-};
-
-// The main window, read as a window (a plain top-level widget reads as a mere pane).
-class WindowAccessible : public ReaderPlacedWidget {
- public:
-  explicit WindowAccessible(MainWindow* window) : ReaderPlacedWidget(window, QAccessible::Window) {}
-
-  // The window's own child under the point: the client area, or nothing on the drawn frame.
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint point = widget()->mapFromGlobal(FromReaderPixels(widget(), QPoint(x, y)));
-    QWidget* child = widget()->childAt(point);
-    while (child != nullptr && child->parentWidget() != widget()) {
-      child = child->parentWidget();
-    }
-    return child != nullptr ? QAccessible::queryAccessibleInterface(child) : nullptr;
-  }
-};
-
+// The board and its count label, read as the text it is.
 QAccessibleInterface* BoardFactory(const QString& /*className*/, QObject* object) {
   if (auto* board = dynamic_cast<ClientArea*>(object)) {
     return new BoardAccessible(board);
   }
-  if (auto* window = dynamic_cast<MainWindow*>(object)) {
-    return new WindowAccessible(window);
-  }
-  if (auto* banner = dynamic_cast<HintBanner*>(object)) {
-    return new ReaderPlacedWidget(banner, QAccessible::StatusBar);
-  }
-  // The count label, read as the text it is.
   if (auto* label = qobject_cast<QLabel*>(object)) {
     const auto* board = dynamic_cast<const ClientArea*>(label->parentWidget());
     if (board != nullptr && board->countLabel() == label) {
@@ -245,11 +192,7 @@ BoardAccessible* BoardInterface(ClientArea* board) {
 }  // namespace
 
 void InstallBoardAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(BoardFactory);
-    return true;
-  }();
-  (void)installed;
+  QAccessible::installFactory(BoardFactory);
 }
 
 void AnnounceBoardChanges(ClientArea* board) {

@@ -7,7 +7,8 @@
 
 class ClientArea;
 
-// Lets Qt's accessibility build the board's interface; call once before the first window.
+// Lets Qt's accessibility build the interfaces of the board and its count label; call once,
+// before the first window.
 void InstallBoardAccessibility();
 
 // Tells a listening screen reader what changed since the last call: cell names and the focus.

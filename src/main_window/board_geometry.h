@@ -21,10 +21,6 @@ constexpr QPoint CountLabelPositionOn(int cell) {
   return CellImagePosition(cell) + QPoint(7, 9);
 }
 
-// Design places of the two template images, below the part of the window that any shape shows.
-constexpr QPoint kMarbleTemplatePosition{89, 488};
-constexpr QPoint kHoleTemplatePosition{144, 488};
-
 // The playable cell whose image square holds the point, or kNoCell over the sky.
 constexpr CellIndex CellAtPoint(QPoint point) {
   for (int cell = 0; cell < kCellCount; ++cell) {

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "main_window/board_accessible.h"
 #include "main_window/board_geometry.h"
 #include "main_window/cursor_ring.h"
 #include "main_window/hint_mark.h"
@@ -51,25 +50,21 @@ ClientArea::ClientArea(const Game& game, std::function<void(const Command&)> pla
   CreateImages();
 }
 
-// Every playable cell has a hole and a marble image, plus one hidden template image of each, under
-// cell number 0, below the shown part of the window.
+// Every playable cell has a hole and a marble image.
 void ClientArea::CreateImages() {
-  const auto hasImages = [](int cell) { return cell == 0 || IsPlayable(cell); };
   // Holes first, so that every marble lies above its hole.
   for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (hasImages(cell)) {
+    if (IsPlayable(cell)) {
       auto* hole = new ImageWidget(&Pictures::ring, this);
       hole->setObjectName(QStringLiteral("imgHole%1").arg(cell));
-      hole->move(cell == 0 ? kHoleTemplatePosition : CellImagePosition(cell));
-      hole->setVisible(cell != 0);
-      holes_[cell] = hole;
+      hole->move(CellImagePosition(cell));
     }
   }
   for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (hasImages(cell)) {
+    if (IsPlayable(cell)) {
       auto* marble = new ImageWidget(&Pictures::marble, this);
       marble->setObjectName(QStringLiteral("imgMarble%1").arg(cell));
-      marble->move(cell == 0 ? kMarbleTemplatePosition : CellImagePosition(cell));
+      marble->move(CellImagePosition(cell));
       marble->hide();
       marbles_[cell] = marble;
     }
@@ -83,11 +78,6 @@ void ClientArea::CreateImages() {
   countLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   cursorRing_ = new CursorRing(this);
   hintMark_ = new HintMark(this);
-  Render();
-}
-
-bool ClientArea::Dragging() const {
-  return game_.Dragging();
 }
 
 ClientArea::View ClientArea::ViewOfGame() const {
@@ -109,10 +99,10 @@ ClientArea::View ClientArea::ViewOfGame() const {
   return view;
 }
 
-void ClientArea::Render() {
+bool ClientArea::Render() {
   const View view = ViewOfGame();
   if (shown_ == view) {
-    return;
+    return false;
   }
   for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
     if (marbles_[cell] != nullptr) {
@@ -145,11 +135,7 @@ void ClientArea::Render() {
     }
   }
   shown_ = view;
-  AnnounceBoardChanges(this);
-}
-
-void ClientArea::AnnounceFocus() {
-  AnnounceBoardFocus(this);
+  return true;
 }
 
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {

@@ -22,13 +22,10 @@ class ClientArea : public QWidget {
   // play takes the command of every mouse event.
   ClientArea(const Game& game, std::function<void(const Command&)> play, QWidget* parent);
 
-  // Brings the images, the count label and the drag cursor in line with the game, when anything
-  // of it changed, and tells a listening screen reader what changed.
-  void Render();
-  // Tells a listening screen reader again where the keyboard's cursor stands.
-  void AnnounceFocus();
+  // Brings the images, the count label and the drag cursor in line with the game; true when
+  // anything of it changed, which a listening screen reader is then told.
+  bool Render();
 
-  bool Dragging() const;
   const Game& game() const { return game_; }
   QLabel* countLabel() const { return countLabel_; }
 
@@ -60,7 +57,6 @@ class ClientArea : public QWidget {
   const Game& game_;
   std::function<void(const Command&)> play_;
   std::array<ImageWidget*, kHighestCell + 1> marbles_{};
-  std::array<ImageWidget*, kHighestCell + 1> holes_{};
   QLabel* countLabel_ = nullptr;
   CursorRing* cursorRing_ = nullptr;
   HintMark* hintMark_ = nullptr;

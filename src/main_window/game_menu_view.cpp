@@ -20,10 +20,12 @@ void GameMenuView::Build() {
   menu_->installEventFilter(releaseGuard_);
   std::size_t index = 0;
   for (const MenuItem& item : kGameMenu) {
-    QAction* action = item.IsSeparator() ? menu_->addSeparator() : menu_->addAction(QString());
+    QAction* action = item.id ? menu_->addAction(QString()) : menu_->addSeparator();
     action->setObjectName(QString::fromLatin1(item.name));
-    const MenuEntryId id = item.id;
-    QObject::connect(action, &QAction::triggered, menu_, [this, id] { play_(id); });
+    if (item.id) {
+      const MenuEntryId id = *item.id;
+      QObject::connect(action, &QAction::triggered, menu_, [this, id] { play_(id); });
+    }
     actions_[index++] = action;
   }
 }
@@ -32,10 +34,10 @@ void GameMenuView::Sync() {
   std::size_t index = 0;
   for (const MenuItem& item : kGameMenu) {
     QAction* action = actions_[index++];
-    if (item.IsSeparator()) {
+    if (!item.id) {
       continue;
     }
-    const EntryState state = StateOf(game_, item.id);
+    const EntryState state = StateOf(game_, *item.id);
     action->setText(QString::fromStdString(state.caption));
     action->setEnabled(state.enabled);
     // Only a checked entry carries a mark; an unchecked one shows none at all.

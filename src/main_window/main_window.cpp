@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -15,6 +16,7 @@
 #include "main_window/game_menu_view.h"
 #include "main_window/hint_banner.h"
 #include "main_window/pictures.h"
+#include "main_window/reader_places.h"
 #include "main_window/window_shapes.h"
 #include "play/hint_text.h"
 
@@ -65,6 +67,28 @@ std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
   return std::nullopt;
 }
 
+// The window itself and its hint banner as a screen reader reads them; the board has its own.
+QAccessibleInterface* WindowFactory(const QString& /*className*/, QObject* object) {
+  if (auto* window = dynamic_cast<MainWindow*>(object)) {
+    return new WindowAccessible(window);
+  }
+  if (auto* banner = dynamic_cast<HintBanner*>(object)) {
+    return new ReaderPlacedWidget(banner, QAccessible::StatusBar);
+  }
+  return nullptr;
+}
+
+// Once for all windows: Qt asks its factories for an object's interface the first time anything
+// needs it, and keeps it.
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(WindowFactory);
+    InstallBoardAccessibility();
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform, HintSearch::Search hintSearch)
@@ -77,7 +101,7 @@ MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform, HintSearch::Search 
           },
           std::move(hintSearch)) {
   // Before anything asks for the window's accessible interface, which is made once.
-  InstallBoardAccessibility();
+  InstallAccessibility();
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kWindowSize, kWindowSize);
   setWindowIcon(GlobeIcon(devicePixelRatioF()));
@@ -170,7 +194,9 @@ void MainWindow::Handle(const Effects& effects) {
 }
 
 void MainWindow::Render() {
-  client_->Render();
+  if (client_->Render()) {
+    AnnounceBoardChanges(client_);
+  }
   if (shapeShown_ != game_.shape()) {
     platform_->SetWindowShape(RegionOf(game_.shape()));
     shapeShown_ = game_.shape();
@@ -239,7 +265,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 // has been told.
 void MainWindow::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  QMetaObject::invokeMethod(client_, &ClientArea::AnnounceFocus, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      client_, [board = client_] { AnnounceBoardFocus(board); }, Qt::QueuedConnection);
 }
 
 // The border and title bar that the client area sits in. Only a sliver of the title bar shows

@@ -35,7 +35,7 @@ class MainWindow : public QWidget {
                       HintSearch::Search hintSearch = HintSearch::SolverSearch());
   ~MainWindow() override;
 
-  Game& game() { return game_; }
+  const Game& game() const { return game_; }
   ClientArea* clientArea() const { return client_; }
   GameMenuView& menuView() const { return *menuView_; }
 

@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "play/effects.h"
-#include "play/menu.h"
 #include "rules/cell.h"
 #include "solver/solver.h"
 
@@ -44,6 +43,10 @@ struct PointerRelease {
 
 // The keys of the board and the shortcuts; the window maps real keys onto them.
 enum class BoardKey { Left, Right, Up, Down, Activate, Cancel, Undo, Redo, Menu, Hint };
+
+// The game menu's entries that run a command; the menu's rows, separators among them, are in
+// play/menu.h.
+enum class MenuEntryId { NewGame, Custom, Redo, Undo, Demo, Cross, Round, Sound, About, Exit };
 
 struct DemoTimerTick {};
 

@@ -1,15 +1,119 @@
 #include "play/game.h"
 
+#include <variant>
+
 #include "play/demonstration_script.h"
 
 Game::Game() {
   SetUpNewBoard();
 }
 
+Effects Game::Handle(const Command& command) {
+  if (lifted_.cell != kNoCell && PutsLiftedHome(command)) {
+    lifted_ = {};
+  }
+  Effects effects = EndHint(command);
+  effects += std::visit([this](const auto& input) { return Run(input); }, command);
+  return effects;
+}
+
+namespace {
+
+// One lambda per command kind, called by std::visit.
+template <typename... Lambdas>
+struct ByKind : Lambdas... {
+  using Lambdas::operator()...;
+};
+
+}  // namespace
+
+// A lifted marble belongs to the input that lifted it and waits there for that input's drop: a
+// drag's release, or Space or Enter. What else the player does puts it home first, so that no
+// command changes the game under a marble in the air. Only the kinds below keep it up.
+bool Game::PutsLiftedHome(const Command& command) const {
+  return std::visit(
+      ByKind{
+          // A press during a drag does nothing at all; any other press is an action of the mouse.
+          [this](const PointerPress&) { return !Dragging(); },
+          // The mouse passing over the board is no action. Only a marble whose drag ended where
+          // the window does not get the mouse comes home, once the pointer is over the sky.
+          [this](const PointerMove& move) {
+            return lifted_.by == LiftedBy::Drag && !lifted_.buttonHeld && move.event.overWindow &&
+                   move.event.cell == kNoCell;
+          },
+          // A drag's release is its drop, which the pointer's translation makes.
+          [](const PointerRelease&) { return false; },
+          [this](BoardKey key) { return KeyPutsLiftedHome(key); },
+          // A disabled entry does nothing, so it leaves the marble where it is too.
+          [this](MenuEntryId id) { return CanChoose(id); },
+          // Nothing is lifted during a demonstration: it starts from a new board, which takes no
+          // input while the script plays. Outside one a tick does nothing.
+          [](DemoTimerTick) { return false; },
+          // An answer arrives by itself; the player did nothing.
+          [](const HintAnswer&) { return false; },
+      },
+      command);
+}
+
+// A marble a drag lifted goes home at any key. One the keys lifted stays up while the arrows
+// carry the cursor to its target, for Space or Enter to drop it, and while the menu key opens the
+// menu. Escape and the hint put it home, and so do Undo and Redo when they have a move to act on.
+bool Game::KeyPutsLiftedHome(BoardKey key) const {
+  if (lifted_.by == LiftedBy::Drag) {
+    return true;
+  }
+  switch (key) {
+    case BoardKey::Cancel:
+    case BoardKey::Hint:
+      return true;
+    case BoardKey::Undo:
+      return CanChoose(MenuEntryId::Undo);
+    case BoardKey::Redo:
+      return CanChoose(MenuEntryId::Redo);
+    case BoardKey::Left:
+    case BoardKey::Right:
+    case BoardKey::Up:
+    case BoardKey::Down:
+    case BoardKey::Activate:
+    case BoardKey::Menu:
+      break;
+  }
+  return false;
+}
+
+// A hint shows until the next input, and a search still running is for a board that input may
+// change: both end here, for every action of the player, the demonstration's tick too. Pointer
+// moves and releases are no such action (the mouse passing over the board must not wipe the
+// hint), and the answer itself is what a search ends with.
+Effects Game::EndHint(const Command& command) {
+  if (std::holds_alternative<PointerMove>(command) ||
+      std::holds_alternative<PointerRelease>(command) ||
+      std::holds_alternative<HintAnswer>(command)) {
+    return {};
+  }
+  shownHint_.reset();
+  Effects stop;
+  stop.stopHintSearch = hintSearching_;
+  hintSearching_ = false;
+  return stop;
+}
+
+bool Game::CanChoose(MenuEntryId id) const {
+  switch (id) {
+    case MenuEntryId::Custom:
+      return mode_ != Mode::Demonstration;
+    case MenuEntryId::Redo:
+      return CanRedo();
+    case MenuEntryId::Undo:
+      return CanUndo();
+    default:
+      return true;
+  }
+}
+
 void Game::SetUpNewBoard() {
   board_ = Position::Start();
   history_ = History();
-  lifted_ = {};
   countLabelCell_ = kCentreCell;
 }
 
@@ -89,8 +193,8 @@ Effects Game::StartDemonstration() {
   return started;
 }
 
-// A move tick runs the script's row through the same steps as a player's drag.
-Effects Game::DemoTick() {
+// A move tick plays the script's row through the same jump rule as a player's drop.
+Effects Game::Run(DemoTimerTick /*tick*/) {
   if (mode_ != Mode::Demonstration) {
     return {};
   }
@@ -103,7 +207,6 @@ Effects Game::DemoTick() {
   }
   Effects effects = MoveSound();
   const Move& row = kDemoScript[static_cast<std::size_t>(demoTick_ - 1)];
-  PutLiftedBack();
   effects += Jump(row.from, row.to);
   return effects;
 }
@@ -114,9 +217,9 @@ void Game::Lift(CellIndex cell, LiftedBy by) {
   }
 }
 
-Effects Game::DropOnHole(CellIndex target) {
+Effects Game::DropOn(CellIndex target) {
   const CellIndex source = lifted_.cell;
-  PutLiftedBack();
+  lifted_ = {};
   return Jump(source, target);
 }
 
@@ -124,17 +227,15 @@ Effects Game::DropOnHole(CellIndex target) {
 // full line of play refuses it too, so the history never loses a move.
 Effects Game::Jump(CellIndex source, CellIndex target) {
   const std::optional<Move> move = CheckJump(board_, source, target);
-  if (!move || history_.MovesMade() == History::kCapacity) {
+  if (!move || !history_.Record(*move)) {
     return {};
   }
-  history_.Record(*move);
   Apply(board_, *move);
   countLabelCell_ = move->Jumped();
   return MoveSound();
 }
 
 Effects Game::AskHint() {
-  PutLiftedBack();
   ++hintRequest_;
   hintSearching_ = true;
   std::vector<Move> movesInForce;
@@ -148,7 +249,7 @@ Effects Game::AskHint() {
 }
 
 // Any input in between has ended the request, so only the latest, still awaited, shows.
-Effects Game::ShowHint(const HintAnswer& answer) {
+Effects Game::Run(const HintAnswer& answer) {
   if (!hintSearching_ || answer.request != hintRequest_) {
     return {};
   }

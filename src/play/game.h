@@ -2,12 +2,15 @@
 // the play state: the lifted marble and the input that holds it, what the mouse holds, the mode
 // (playing, custom setup, the demonstration with its tick), where the count label stands and
 // whether it shows, the keyboard's cursor, the sound setting, the window's shape and the hint on
-// show. Every input reaches it as a command through Handle, which returns what the desktop must do.
+// show. Handle is the only way in: every input reaches the game as a command, and Handle returns
+// what the desktop must do. Everything else that is public reads.
 #pragma once
+
+#include <optional>
 
 #include "play/command.h"
 #include "play/effects.h"
-#include "play/pointer_input.h"
+#include "play/pointer_hold.h"
 #include "rules/history.h"
 #include "rules/position.h"
 #include "solver/solver.h"
@@ -22,7 +25,8 @@ class Game {
   // A new game on the round window, sound off.
   Game();
 
-  // The one way in for every input.
+  // The one way in for every input. A lifted marble goes home first if the command's kind says so
+  // (PutsLiftedHome), a hint on show ends, then the command runs.
   Effects Handle(const Command& command);
 
   // What the board shows.
@@ -55,7 +59,45 @@ class Game {
   // not adapt, and a row that no longer fits the board taken back is refused by the jump rule.
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
+  // Whether a menu entry's command runs now; the menu shows the others disabled.
+  bool CanChoose(MenuEntryId id) const;
 
+  // The keyboard's cursor: on a playable cell, the centre at a new game. It shows once a board key
+  // has been pressed, until a mouse press on the board hides it.
+  CellIndex cursor() const { return cursor_; }
+  bool cursorShown() const { return cursorShown_; }
+
+  // The hint shown: the answer to the latest request, if no input came since. The cursor stands
+  // on the marble to move.
+  const std::optional<Hint>& shownHint() const { return shownHint_; }
+  bool hintSearching() const { return hintSearching_; }
+
+ private:
+  struct LiftedMarble {
+    CellIndex cell = kNoCell;
+    LiftedBy by = LiftedBy::Nobody;
+    bool buttonHeld = false;  // a drag's left button, still down
+  };
+
+  // The rule for a lifted marble, by the command's kind; Handle applies it before the command.
+  bool PutsLiftedHome(const Command& command) const;
+  bool KeyPutsLiftedHome(BoardKey key) const;
+  Effects EndHint(const Command& command);
+
+  // Each command's run. The three inputs are translated in files of their own:
+  // pointer_input.cpp (with its helper class), keyboard_input.cpp and menu_input.cpp.
+  class PointerInput;
+  Effects Run(const PointerPress& press);
+  Effects Run(const PointerMove& move);
+  Effects Run(const PointerRelease& release);
+  Effects Run(BoardKey key);
+  Effects ActivateCursorCell();
+  Effects Run(MenuEntryId id);
+  Effects Run(DemoTimerTick tick);
+  Effects Run(const HintAnswer& answer);
+
+  // The steps the commands are made of.
+  void SetUpNewBoard();
   // Ends any mode and sets up the starting position.
   void StartNewGame();
   Effects Undo();
@@ -70,47 +112,21 @@ class Game {
   // The demonstration: a new game played by its script, one move a tick. A start asks the desktop
   // for a whole interval before the first move.
   Effects StartDemonstration();
-  Effects DemoTick();
 
-  // The keyboard's cursor: on a playable cell, the centre at a new game. It shows once a board key
-  // has been pressed, until a mouse press on the board hides it.
-  CellIndex cursor() const { return cursor_; }
-  bool cursorShown() const { return cursorShown_; }
-  void ShowCursor(bool shown) { cursorShown_ = shown; }
   // One cell along a row or column; at the board's edge it stays.
   void MoveCursor(int rows, int columns);
 
-  void ToggleSound() { soundOn_ = !soundOn_; }
-  void SetShape(WindowShape shape) { shape_ = shape; }
-
-  // A marble lifted off its cell by an input, then dropped on a hole (a move if the rule allows
-  // it) or put back on its cell. A drag's button released where the window does not get the
-  // mouse leaves the marble lifted, held by the mouse.
+  // A marble lifted off its cell by an input, then dropped on a cell: a move if the jump rule
+  // allows it, else the marble goes home. A drag's button released where the window does not get
+  // the mouse leaves the marble lifted, held by the mouse.
   void Lift(CellIndex cell, LiftedBy by);
-  Effects DropOnHole(CellIndex target);
-  void PutLiftedBack() { lifted_ = {}; }
+  Effects DropOn(CellIndex target);
   void EndDragOutside() { lifted_.buttonHeld = false; }
-
-  // A hint, asked for while playing: a marble still lifted goes home, and the desktop searches
-  // for the answer under a new request number. The answer to the latest request, if no input came
-  // since, shows until the next input: the cursor stands on the marble to move.
-  Effects AskHint();
-  const std::optional<Hint>& shownHint() const { return shownHint_; }
-  bool hintSearching() const { return hintSearching_; }
-
- private:
-  struct LiftedMarble {
-    CellIndex cell = kNoCell;
-    LiftedBy by = LiftedBy::Nobody;
-    bool buttonHeld = false;  // a drag's left button, still down
-  };
-
-  void SetUpNewBoard();
-  void PutHomeWhatAnotherInputLifted(const Command& command);
-  Effects EndHint(const Command& command);
-  Effects ShowHint(const HintAnswer& answer);
   Effects Jump(CellIndex source, CellIndex target);
   Effects MoveSound() const { return Effects::Sounds(soundOn_ ? 1 : 0); }
+
+  // The desktop searches for the answer under a new request number.
+  Effects AskHint();
 
   Position board_ = Position::Start();
   History history_;

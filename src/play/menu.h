@@ -1,37 +1,26 @@
-// The game menu: its entries in display order with their names and captions, the state each
-// shows (computed from the game, never stored), and the command each runs.
+// The game menu as the window shows it: its rows in display order with their names and captions,
+// and the state each entry shows (computed from the game, never stored). Choosing an entry is a
+// command, its MenuEntryId, that Game::Handle runs.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
-#include "play/effects.h"
+#include "play/command.h"
 
 class Game;
 
-enum class MenuEntryId {
-  NewGame,
-  Custom,
-  Bar0,
-  Redo,
-  Undo,
-  Demo,
-  Bar1,
-  Cross,
-  Round,
-  Sound,
-  Bar2,
-  About,
-  Bar3,
-  Exit,
+// A row of the menu: an entry with its command and caption, or a separator, which has neither.
+struct MenuItem {
+  std::optional<MenuEntryId> id;
+  const char* name;  // mnuNewGame, mnuBar0, ...
+  const char* caption = "";
 };
 
-struct MenuItem {
-  MenuEntryId id;
-  const char* name;     // mnuNewGame, mnuCustom, ...
-  const char* caption;  // "-" for a separator
-  bool IsSeparator() const { return caption[0] == '-'; }
-};
+constexpr MenuItem Separator(const char* name) {
+  return {std::nullopt, name};
+}
 
 inline constexpr const char* kGameMenuCaption = "游戏(&G)";
 inline constexpr const char* kCustomCaption = "定制(&C)";
@@ -40,19 +29,22 @@ inline constexpr const char* kCustomDoneCaption = "定制完毕(&C)";
 inline constexpr std::array<MenuItem, 14> kGameMenu{{
     {MenuEntryId::NewGame, "mnuNewGame", "新局(&N)"},
     {MenuEntryId::Custom, "mnuCustom", kCustomCaption},
-    {MenuEntryId::Bar0, "mnuBar0", "-"},
+    Separator("mnuBar0"),
     {MenuEntryId::Redo, "mnuRedo", "重复(&R)    (Shift+Click)"},
     {MenuEntryId::Undo, "mnuUndo", "悔棋(&U)    (Ctrl+Click)"},
     {MenuEntryId::Demo, "mnuDemo", "演示(&D)"},
-    {MenuEntryId::Bar1, "mnuBar1", "-"},
+    Separator("mnuBar1"),
     {MenuEntryId::Cross, "mnuCross", "十字窗体(&C)"},
     {MenuEntryId::Round, "mnuRound", "圆形窗体(&R)"},
     {MenuEntryId::Sound, "mnuSound", "声音(&S)"},
-    {MenuEntryId::Bar2, "mnuBar2", "-"},
+    Separator("mnuBar2"),
     {MenuEntryId::About, "mnuAbout", "关于(&A)"},
-    {MenuEntryId::Bar3, "mnuBar3", "-"},
+    Separator("mnuBar3"),
     {MenuEntryId::Exit, "mnuExit", "退出(&x)"},
 }};
+
+// The row of an entry; every entry has one.
+const MenuItem& ItemOf(MenuEntryId id);
 
 struct EntryState {
   std::string caption;
@@ -62,6 +54,3 @@ struct EntryState {
 };
 
 EntryState StateOf(const Game& game, MenuEntryId id);
-
-// Runs the entry's command; a disabled entry or a separator does nothing.
-Effects Choose(Game& game, MenuEntryId id);

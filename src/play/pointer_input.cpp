@@ -1,5 +1,13 @@
-#include "play/pointer_input.h"
-
+// Turns the mouse over the board into the game's steps, the way a desktop toolkit delivers it
+// to the window's controls:
+// - a left press on a marble starts a drag while marbles follow drags: the marble is lifted, and
+//   the release drops it on the cell under the pointer, or nowhere when the pointer is outside
+//   the window or its shape (the marble then stays lifted until the pointer passes over the sky);
+// - any other press goes to the control under the pointer, which then keeps the mouse: its moves
+//   and releases reach it until the last button is up, also outside the window;
+// - with no button held, moves reach the control under the pointer.
+// The background moves the window and has the three shortcuts: Shift+press redoes, Ctrl+press
+// undoes, a right press opens the game menu.
 #include "play/game.h"
 
 using Kind = PointerHold::Kind;
@@ -12,7 +20,43 @@ constexpr ModifierKeys kCtrlAlone{.ctrl = true};
 
 }  // namespace
 
-PointerInput::Control PointerInput::ControlAt(CellIndex cell) const {
+class Game::PointerInput {
+ public:
+  explicit PointerInput(Game& game) : game_(game), hold_(game.pointer_) {}
+
+  Effects Press(const PointerEvent& event);
+  Effects Move(const PointerEvent& event);
+  Effects Release(const PointerEvent& event);
+
+ private:
+  struct Control {
+    Kind kind = Kind::Background;
+    CellIndex cell = kNoCell;
+  };
+  Control ControlAt(CellIndex cell) const;
+
+  Effects DeliverPress(const Control& target, const PointerEvent& event);
+  Effects PressBackground(const PointerEvent& event);
+  Effects MoveOverBackground(ScreenPoint at);
+  void EndLostCapture();
+
+  Game& game_;
+  PointerHold& hold_;
+};
+
+Effects Game::Run(const PointerPress& press) {
+  return PointerInput(*this).Press(press.event);
+}
+
+Effects Game::Run(const PointerMove& move) {
+  return PointerInput(*this).Move(move.event);
+}
+
+Effects Game::Run(const PointerRelease& release) {
+  return PointerInput(*this).Release(release.event);
+}
+
+Game::PointerInput::Control Game::PointerInput::ControlAt(CellIndex cell) const {
   if (cell == kNoCell) {
     return {};
   }
@@ -20,15 +64,13 @@ PointerInput::Control PointerInput::ControlAt(CellIndex cell) const {
   return {game_.MarbleShownOn(cell) ? Kind::Marble : Kind::Hole, cell};
 }
 
-Effects PointerInput::Press(const PointerEvent& event) {
+Effects Game::PointerInput::Press(const PointerEvent& event) {
   if (game_.Dragging()) {
     return {};  // other buttons do nothing while a marble is dragged
   }
-  // A marble released outside the window goes home before the press can change the board or
-  // lift another one. A mouse player does not need the keyboard's cursor.
-  game_.PutLiftedBack();
+  // A mouse player does not need the keyboard's cursor.
   if (event.overWindow) {
-    game_.ShowCursor(false);
+    game_.cursorShown_ = false;
   }
   if (!event.otherButtonsHeld || !hold_.captured) {
     EndLostCapture();
@@ -48,7 +90,7 @@ Effects PointerInput::Press(const PointerEvent& event) {
   return DeliverPress({hold_.capture, hold_.captureCell}, event);
 }
 
-Effects PointerInput::DeliverPress(const Control& target, const PointerEvent& event) {
+Effects Game::PointerInput::DeliverPress(const Control& target, const PointerEvent& event) {
   switch (target.kind) {
     case Kind::Background:
       return PressBackground(event);
@@ -67,7 +109,7 @@ Effects PointerInput::DeliverPress(const Control& target, const PointerEvent& ev
 }
 
 // Four independent tests: Shift+right-click, say, both redoes and opens the menu.
-Effects PointerInput::PressBackground(const PointerEvent& event) {
+Effects Game::PointerInput::PressBackground(const PointerEvent& event) {
   Effects effects;
   if (event.button == MouseButton::Left) {
     hold_.movingWindow = true;
@@ -86,7 +128,7 @@ Effects PointerInput::PressBackground(const PointerEvent& event) {
   return effects;
 }
 
-Effects PointerInput::Move(const PointerEvent& event) {
+Effects Game::PointerInput::Move(const PointerEvent& event) {
   if (game_.Dragging()) {
     return {};
   }
@@ -98,28 +140,28 @@ Effects PointerInput::Move(const PointerEvent& event) {
   return toBackground ? MoveOverBackground(event.screen) : Effects{};
 }
 
-// Every move over the sky brings home a marble whose drag ended outside the window; a marble
-// lifted by keys is not the mouse's to put back.
-Effects PointerInput::MoveOverBackground(ScreenPoint at) {
-  if (game_.liftedBy() == LiftedBy::Drag) {
-    game_.PutLiftedBack();
-  }
+// Measured from the press in whole screen pixels: the window keeps the offset to the pointer
+// that it had at the press, with no rounding that could add up over the moves.
+Effects Game::PointerInput::MoveOverBackground(ScreenPoint at) {
   if (!hold_.movingWindow) {
     return {};
   }
-  // Measured from the press in whole screen pixels: the window keeps the offset to the pointer
-  // that it had at the press, with no rounding that could add up over the moves.
   return Effects::MoveWindowTo({hold_.windowAtPress.x + (at.x - hold_.pressAt.x),
                                 hold_.windowAtPress.y + (at.y - hold_.pressAt.y)});
 }
 
-Effects PointerInput::Release(const PointerEvent& event) {
-  Effects effects;
+// The drag's release drops its marble on the cell under the pointer. Released where the window
+// does not get the mouse, the marble stays lifted.
+Effects Game::PointerInput::Release(const PointerEvent& event) {
   if (game_.Dragging()) {
-    if (event.button == MouseButton::Left) {
-      Drop(event, effects);
+    if (event.button != MouseButton::Left) {
+      return {};
     }
-    return effects;
+    if (!event.overWindow) {
+      game_.EndDragOutside();
+      return {};
+    }
+    return game_.DropOn(event.cell);
   }
   if (hold_.captured && hold_.capture == Kind::Background) {
     hold_.movingWindow = false;
@@ -127,27 +169,15 @@ Effects PointerInput::Release(const PointerEvent& event) {
   if (!event.otherButtonsHeld) {
     hold_.captured = false;
   }
-  return effects;
+  return {};
 }
 
 // A popup menu opened by a press takes the mouse, and with it the release that ends the press.
 // When the mouse comes back with no button held, the captured control gets that release, so that
 // the window does not go on following a cursor whose button is up.
-void PointerInput::EndLostCapture() {
+void Game::PointerInput::EndLostCapture() {
   if (hold_.captured && hold_.capture == Kind::Background) {
     hold_.movingWindow = false;
   }
   hold_.captured = false;
-}
-
-void PointerInput::Drop(const PointerEvent& event, Effects& effects) {
-  if (!event.overWindow) {
-    game_.EndDragOutside();  // no drop: the marble stays lifted
-    return;
-  }
-  if (ControlAt(event.cell).kind == Kind::Hole) {
-    effects += game_.DropOnHole(event.cell);
-  } else {
-    game_.PutLiftedBack();
-  }
 }

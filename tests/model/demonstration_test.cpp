@@ -6,7 +6,6 @@
 
 #include "game_fixture.h"
 #include "play/demonstration_script.h"
-#include "play/keyboard_input.h"
 
 namespace {
 
@@ -190,13 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         UndoRedoWay{"ctrl_and_shift_click_on_the_sky",
                     [](PlayTest& play) { return play.mouse.Click(kSky, kLeft, kCtrl); },
                     [](PlayTest& play) { return play.mouse.Click(kSky, kLeft, kShift); }},
-        UndoRedoWay{"shortcut_keys",
-                    [](PlayTest& play) {
-                      return play.desktop.CarryOut(PressKey(play.game, BoardKey::Undo));
-                    },
-                    [](PlayTest& play) {
-                      return play.desktop.CarryOut(PressKey(play.game, BoardKey::Redo));
-                    }}),
+        UndoRedoWay{"shortcut_keys", [](PlayTest& play) { return play.PressKey(BoardKey::Undo); },
+                    [](PlayTest& play) { return play.PressKey(BoardKey::Redo); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // After k scripted moves and one undo, the next tick makes its own row exactly when that row is

@@ -175,13 +175,10 @@ class PlayTest : public ::testing::Test {
  public:
   Effects ChooseEntry(MenuEntryId id) { return desktop.CarryOut(game.Handle(id)); }
   Effects PressKey(BoardKey key) { return desktop.CarryOut(game.Handle(key)); }
-  // The game's own drag: the marble lifted, then dropped on the hole.
-  Effects DragToHole(CellIndex from, CellIndex to) {
-    game.Lift(from, LiftedBy::Drag);
-    return desktop.CarryOut(game.DropOnHole(to));
-  }
-  Effects Undo() { return desktop.CarryOut(game.Undo()); }
-  Effects Redo() { return desktop.CarryOut(game.Redo()); }
+  // A move as a player drags it: the marble pressed, then released on the hole.
+  Effects DragToHole(CellIndex from, CellIndex to) { return mouse.Drag(from, On(to)); }
+  Effects Undo() { return ChooseEntry(MenuEntryId::Undo); }
+  Effects Redo() { return ChooseEntry(MenuEntryId::Redo); }
   Effects Tick() { return desktop.CarryOut(game.Handle(DemoTimerTick{})); }
   void TurnSoundOn() {
     if (!game.soundOn()) {

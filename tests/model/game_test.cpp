@@ -1,5 +1,7 @@
 // The game as the program starts it, a marble's drag through the game (lifted, then dropped on a
 // hole), the move sound, and New game from any state.
+#include <array>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -9,6 +11,16 @@
 namespace {
 
 using GameTest = PlayTest;
+
+constexpr std::array kArrows{BoardKey::Left, BoardKey::Right, BoardKey::Up, BoardKey::Down};
+
+CellIndex RandomPlayableCell(std::mt19937& random) {
+  CellIndex cell = kNoCell;
+  while (!IsPlayable(cell)) {
+    cell = static_cast<CellIndex>(random() % kCellCount);
+  }
+  return cell;
+}
 
 TEST_F(GameTest, StartsANewGameOnTheRoundWindowWithTheSoundOff) {
   EXPECT_EQ(Snap(game), NewGameSnapshot());
@@ -34,22 +46,43 @@ TEST_F(GameTest, FirstMoveTenOverSeventeenIntoTheCentre) {
 }
 
 TEST_F(GameTest, ALiftedMarbleShowsItsHoleAndStaysInThePosition) {
-  game.Lift(10, LiftedBy::Keys);
+  for (const BoardKey key : {BoardKey::Up, BoardKey::Up, BoardKey::Activate}) {
+    PressKey(key);  // the cursor from the centre to 10, which it lifts
+  }
   EXPECT_EQ(game.lifted(), 10);
   EXPECT_FALSE(game.MarbleShownOn(10));
   EXPECT_TRUE(game.board().HasMarble(10));
   EXPECT_EQ(game.MarblesLeft(), 32);
 
-  game.PutLiftedBack();
+  PressKey(BoardKey::Cancel);
   EXPECT_EQ(game.lifted(), kNoCell);
   EXPECT_EQ(Snap(game), NewGameSnapshot());
-
-  // Only a marble can be lifted.
-  for (CellIndex cell : {kCentreCell, kNoCell, CellIndex{1}}) {
-    game.Lift(cell, LiftedBy::Keys);
-    EXPECT_EQ(game.lifted(), kNoCell) << cell;
-  }
 }
+
+struct EmptyLift {
+  const char* name;
+  std::function<void(PlayTest&)> lift;
+};
+
+class EmptyLiftTest : public PlayTest, public ::testing::WithParamInterface<EmptyLift> {};
+
+// Only a marble can be lifted.
+TEST_P(EmptyLiftTest, LiftsNothing) {
+  GetParam().lift(*this);
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_FALSE(game.Dragging());
+  EXPECT_EQ(Snap(game), NewGameSnapshot());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifts, EmptyLiftTest,
+    ::testing::Values(
+        EmptyLift{"space_on_the_empty_centre",
+                  [](PlayTest& play) { play.PressKey(BoardKey::Activate); }},
+        EmptyLift{"press_on_the_centre_hole",
+                  [](PlayTest& play) { play.mouse.Press(On(kCentreCell), kLeft); }},
+        EmptyLift{"press_on_the_sky", [](PlayTest& play) { play.mouse.Press(kSky, kLeft); }}),
+    CaseName());
 
 struct RefusedDrop {
   const char* name;
@@ -69,11 +102,11 @@ TEST_P(RefusedDropTest, PutsTheMarbleBackAndChangesNothingElse) {
   TurnSoundOn();
   const Snapshot before = Snap(game);
 
-  game.Lift(c.lift, LiftedBy::Keys);
+  mouse.Press(On(c.lift), kLeft);
   if (c.putBack) {
-    game.PutLiftedBack();
+    PressKey(BoardKey::Cancel);
   }
-  EXPECT_EQ(game.DropOnHole(c.target), Effects{});
+  EXPECT_EQ(mouse.Release(On(c.target), kLeft), Effects{});
 
   EXPECT_EQ(Snap(game), before);
   EXPECT_EQ(game.lifted(), kNoCell);
@@ -85,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, RefusedDropTest,
                                            RefusedDrop{"over_an_empty_hole", 3, false, 17},
                                            RefusedDrop{"into_a_full_hole", 2, false, 16},
                                            RefusedDrop{"on_a_corner", 21, false, 7},
+                                           RefusedDrop{"on_the_sky", 3, false, kNoCell},
                                            RefusedDrop{"with_nothing_lifted", kNoCell, false, 17},
                                            RefusedDrop{"an_empty_cell_lifted", 10, false, 24},
                                            RefusedDrop{"after_the_marble_went_back", 31, true, 17}),
@@ -136,39 +170,39 @@ TEST_F(GameTest, NewGameFromAnyStateRestoresTheStartAndKeepsTheSettings) {
           Redo();
           break;
         case 4:
-          game.StartCustomSetup();
+          if (game.mode() != Mode::CustomSetup) {
+            ChooseEntry(MenuEntryId::Custom);
+          }
           for (int i = 0; i < 10; ++i) {
-            game.PlaceMarble(static_cast<CellIndex>(random() % kCellCount));
+            mouse.Click(On(RandomPlayableCell(random)), kLeft);
           }
           if (random() % 2 == 0) {
-            game.EndCustomSetup();
+            ChooseEntry(MenuEntryId::Custom);
           }
           break;
         case 5:
-          game.StartDemonstration();
+          ChooseEntry(MenuEntryId::Demo);
           for (unsigned i = random() % 40; i > 0; --i) {
             Tick();
           }
           break;
         case 6:
-          game.ToggleSound();
+          ChooseEntry(MenuEntryId::Sound);
           break;
         case 7:
-          game.SetShape(random() % 2 == 0 ? WindowShape::Round : WindowShape::Cross);
+          ChooseEntry(random() % 2 == 0 ? MenuEntryId::Round : MenuEntryId::Cross);
           break;
         default:
-          game.Lift(static_cast<CellIndex>(random() % kCellCount), LiftedBy::Keys);
+          // Keys lift the marble under the cursor, one cell along.
+          PressKey(kArrows[random() % kArrows.size()]);
+          PressKey(BoardKey::Activate);
           break;
       }
     }
     const bool sound = game.soundOn();
     const WindowShape shape = game.shape();
 
-    if (seed % 2 == 0) {
-      game.StartNewGame();
-    } else {
-      ChooseEntry(MenuEntryId::NewGame);
-    }
+    ChooseEntry(MenuEntryId::NewGame);
 
     EXPECT_EQ(Snap(game), NewGameSnapshot());
     EXPECT_EQ(game.lifted(), kNoCell);

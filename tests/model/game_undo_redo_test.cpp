@@ -32,12 +32,10 @@ TEST_P(UnavailableUndoRedoTest, DoesNothingAfterANewGame) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, UnavailableUndoRedoTest,
     ::testing::Values(
-        Way{"Undo", [](PlayTest& play) { play.desktop.CarryOut(play.game.Undo()); }},
-        Way{"Redo", [](PlayTest& play) { play.desktop.CarryOut(play.game.Redo()); }},
-        Way{"UndoEntry",
-            [](PlayTest& play) { play.desktop.CarryOut(Choose(play.game, MenuEntryId::Undo)); }},
-        Way{"RedoEntry",
-            [](PlayTest& play) { play.desktop.CarryOut(Choose(play.game, MenuEntryId::Redo)); }},
+        Way{"UndoKey", [](PlayTest& play) { play.PressKey(BoardKey::Undo); }},
+        Way{"RedoKey", [](PlayTest& play) { play.PressKey(BoardKey::Redo); }},
+        Way{"UndoEntry", [](PlayTest& play) { play.ChooseEntry(MenuEntryId::Undo); }},
+        Way{"RedoEntry", [](PlayTest& play) { play.ChooseEntry(MenuEntryId::Redo); }},
         Way{"CtrlClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeft, kCtrl); }},
         Way{"ShiftClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeft, kShift); }}),
     CaseName());

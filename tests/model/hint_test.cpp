@@ -56,12 +56,21 @@ TEST_F(HintTest, WorksOnlyWhilePlaying) {
 
 // Whichever input lifted the marble, it is home before the request is made.
 TEST_F(HintTest, PutsALiftedMarbleHomeFirst) {
-  for (const LiftedBy by : {LiftedBy::Keys, LiftedBy::Drag}) {
-    game.Lift(10, by);
-    const HintRequest request = Ask();
-    EXPECT_EQ(game.lifted(), kNoCell);
-    EXPECT_EQ(request.position, Position::Start());
+  for (const BoardKey key : {BoardKey::Up, BoardKey::Up, BoardKey::Activate}) {
+    PressKey(key);  // the cursor to 10, which it lifts
   }
+  ASSERT_EQ(game.liftedBy(), LiftedBy::Keys);
+  HintRequest request = Ask();
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_EQ(request.position, Position::Start());
+
+  mouse.Press(On(10), kLeft);
+  ASSERT_TRUE(game.Dragging());
+  request = Ask();
+  EXPECT_EQ(game.lifted(), kNoCell);
+  EXPECT_EQ(request.position, Position::Start());
+  mouse.Release(On(24), kLeft);  // the drag has ended: no jump
+  EXPECT_EQ(game.history().MovesMade(), 0);
 }
 
 struct NextInput {
@@ -79,7 +88,7 @@ TEST_P(NextInputTest, EndsTheHintAndTheSearch) {
   desktop.CarryOut(game.Handle(GetParam().command));
   EXPECT_FALSE(game.shownHint().has_value());
 
-  game.StartNewGame();
+  ChooseEntry(MenuEntryId::NewGame);
   const HintRequest running = Ask();
   EXPECT_TRUE(desktop.CarryOut(game.Handle(GetParam().command)).stopHintSearch);
   EXPECT_FALSE(game.hintSearching());

@@ -1,6 +1,5 @@
 // The board played from the keyboard: the cursor's moves, lifting and jumping by keys through the
 // same rule as a drag, custom setup, the demonstration, and the shortcuts.
-#include "play/keyboard_input.h"
 
 #include <vector>
 
@@ -185,6 +184,16 @@ TEST_F(KeyboardTest, UndoPutsALiftedMarbleBackFirst) {
   Press(K::Undo);
   EXPECT_EQ(game.lifted(), kNoCell);
   EXPECT_EQ(Shown(game), StartPicture());
+}
+
+// With nothing to take back or make again, the shortcuts do nothing at all, as their disabled
+// entries do: the marble stays lifted.
+TEST_F(KeyboardTest, UndoAndRedoWithNothingToDoLeaveTheMarbleLifted) {
+  Press({K::Down, K::Activate});  // lift 31
+  Press(K::Undo);
+  Press(K::Redo);
+  EXPECT_EQ(game.lifted(), 31);
+  EXPECT_EQ(game.liftedBy(), LiftedBy::Keys);
 }
 
 TEST_F(KeyboardTest, ANewGameBringsTheCursorBackToTheCentre) {

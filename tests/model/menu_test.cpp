@@ -1,6 +1,7 @@
 // The game menu: its entries, the states they show as the game goes, and the commands of New
 // game, the shapes, Sound, About and Exit.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace {
 std::vector<EntryState> EntryStates(const Game& game) {
   std::vector<EntryState> states;
   for (const MenuItem& item : kGameMenu) {
-    states.push_back(StateOf(game, item.id));
+    if (item.id) {
+      states.push_back(StateOf(game, *item.id));
+    }
   }
   return states;
 }
@@ -41,25 +44,26 @@ WholeState Capture(const PlayTest& test) {
           game.soundOn(), game.shape(),  EntryStates(game), test.desktop};
 }
 
-TEST(GameMenuTest, EntriesInDisplayOrderWithTheirNamesAndCaptions) {
+// Separators are rows without a command or a caption.
+TEST(GameMenuTest, RowsInDisplayOrderWithTheirNamesAndCaptions) {
   struct {
-    MenuEntryId id;
+    std::optional<MenuEntryId> id;
     const char* name;
     const char* caption;
   } const expected[] = {
       {MenuEntryId::NewGame, "mnuNewGame", "新局(&N)"},
       {MenuEntryId::Custom, "mnuCustom", "定制(&C)"},
-      {MenuEntryId::Bar0, "mnuBar0", "-"},
+      {std::nullopt, "mnuBar0", ""},
       {MenuEntryId::Redo, "mnuRedo", "重复(&R)    (Shift+Click)"},
       {MenuEntryId::Undo, "mnuUndo", "悔棋(&U)    (Ctrl+Click)"},
       {MenuEntryId::Demo, "mnuDemo", "演示(&D)"},
-      {MenuEntryId::Bar1, "mnuBar1", "-"},
+      {std::nullopt, "mnuBar1", ""},
       {MenuEntryId::Cross, "mnuCross", "十字窗体(&C)"},
       {MenuEntryId::Round, "mnuRound", "圆形窗体(&R)"},
       {MenuEntryId::Sound, "mnuSound", "声音(&S)"},
-      {MenuEntryId::Bar2, "mnuBar2", "-"},
+      {std::nullopt, "mnuBar2", ""},
       {MenuEntryId::About, "mnuAbout", "关于(&A)"},
-      {MenuEntryId::Bar3, "mnuBar3", "-"},
+      {std::nullopt, "mnuBar3", ""},
       {MenuEntryId::Exit, "mnuExit", "退出(&x)"},
   };
   ASSERT_EQ(kGameMenu.size(), std::size(expected));
@@ -69,7 +73,6 @@ TEST(GameMenuTest, EntriesInDisplayOrderWithTheirNamesAndCaptions) {
     EXPECT_EQ(item.id, expected[i].id);
     EXPECT_STREQ(item.name, expected[i].name);
     EXPECT_STREQ(item.caption, expected[i].caption);
-    EXPECT_EQ(item.IsSeparator(), std::string(expected[i].caption) == "-");
   }
   EXPECT_STREQ(kGameMenuCaption, "游戏(&G)");
   EXPECT_STREQ(kCustomCaption, "定制(&C)");
@@ -80,8 +83,11 @@ using MenuTest = PlayTest;
 
 TEST_F(MenuTest, StatesAfterStartUp) {
   for (const MenuItem& item : kGameMenu) {
+    if (!item.id) {
+      continue;  // a separator shows no state
+    }
     const bool undoOrRedo = item.id == MenuEntryId::Undo || item.id == MenuEntryId::Redo;
-    EXPECT_EQ(StateOf(game, item.id),
+    EXPECT_EQ(StateOf(game, *item.id),
               (EntryState{item.caption, !undoOrRedo, item.id == MenuEntryId::Round}))
         << item.name;
   }
@@ -107,9 +113,12 @@ TEST_P(EntryStatesTest, FollowTheGame) {
   const Situation& c = GetParam();
   c.reach(*this);
   for (const MenuItem& item : kGameMenu) {
+    if (!item.id) {
+      continue;  // a separator shows no state
+    }
     SCOPED_TRACE(item.name);
     EntryState expected{item.caption, true, false};
-    switch (item.id) {
+    switch (*item.id) {
       case MenuEntryId::Custom:
         expected = {c.customCaption, c.customEnabled, false};
         break;
@@ -131,7 +140,7 @@ TEST_P(EntryStatesTest, FollowTheGame) {
       default:
         break;
     }
-    EXPECT_EQ(StateOf(game, item.id), expected);
+    EXPECT_EQ(StateOf(game, *item.id), expected);
   }
 }
 
@@ -296,15 +305,6 @@ TEST_F(MenuTest, ExitEndsTheProgramAndAboutOpensTheDialog) {
   EXPECT_EQ(Capture(*this), expected);
 }
 
-TEST_F(MenuTest, SeparatorsHaveNoCommand) {
-  DragToHole(10, 24);
-  const WholeState before = Capture(*this);
-  for (MenuEntryId bar : {Id::Bar0, Id::Bar1, Id::Bar2, Id::Bar3}) {
-    EXPECT_EQ(ChooseEntry(bar), Effects{});
-  }
-  EXPECT_EQ(Capture(*this), before);
-}
-
 struct DisabledEntry {
   const char* name;
   std::function<void(PlayTest&)> reach;
@@ -333,6 +333,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DisabledEntry{"Undo_at_the_start", [](PlayTest&) {}, Id::Undo},
                       DisabledEntry{"Redo_at_the_start", [](PlayTest&) {}, Id::Redo},
                       DisabledEntry{"Redo_after_a_move", Move1, Id::Redo},
+                      DisabledEntry{"Undo_with_a_marble_lifted_by_keys",
+                                    [](PlayTest& play) {
+                                      play.PressKey(BoardKey::Down);
+                                      play.PressKey(BoardKey::Activate);
+                                    },
+                                    Id::Undo},
                       DisabledEntry{"Undo_as_the_demonstration_starts",
                                     [](PlayTest& play) { Pick(play, {Id::Demo}); }, Id::Undo},
                       DisabledEntry{"Redo_in_the_demonstration", DemoAfterMoves, Id::Redo},

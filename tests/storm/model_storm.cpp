@@ -18,6 +18,7 @@
 #include "play/command.h"
 #include "play/game.h"
 #include "play/menu.h"
+#include "random_entry.h"
 #include "rules/jump.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::string Describe(const StormEvent& event) {
       return text + " " + std::to_string(event.from) + " -> " +
              (event.to == kNoCell ? "outside" : std::to_string(event.to));
     case StormEvent::Kind::Menu:
-      return text + " " + kGameMenu[static_cast<std::size_t>(event.entry)].name;
+      return text + " " + ItemOf(event.entry).name;
     case StormEvent::Kind::Tick:
       return text;
     case StormEvent::Kind::Key:
@@ -148,7 +149,7 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
   }
   if (roll < 38) {
     event.kind = StormEvent::Kind::Menu;
-    event.entry = kGameMenu[random() % kGameMenu.size()].id;
+    event.entry = RandomEntry(random);
     return event;
   }
   if (roll < 39) {

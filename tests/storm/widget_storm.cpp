@@ -7,6 +7,7 @@
 #include "game_invariants.h"
 #include "main_window/window_shapes.h"
 #include "play/menu.h"
+#include "random_entry.h"
 
 namespace {
 
@@ -47,17 +48,10 @@ QString RenderMismatch(const WindowFixture& f) {
   for (int cell = 0; cell <= kHighestCell; ++cell) {
     QWidget* marble = f.Marble(cell);
     QWidget* hole = f.Image(QStringLiteral("imgHole%1").arg(cell));
-    if ((marble != nullptr) != (cell == 0 || IsPlayable(cell)) ||
-        (hole != nullptr) != (marble != nullptr)) {
+    if ((marble != nullptr) != IsPlayable(cell) || (hole != nullptr) != (marble != nullptr)) {
       return QStringLiteral("the images of cell %1 are wrong").arg(cell);
     }
     if (marble == nullptr) {
-      continue;
-    }
-    if (cell == 0) {
-      if (marble->isVisibleTo(f.client()) || hole->isVisibleTo(f.client())) {
-        return QStringLiteral("a template image is shown");
-      }
       continue;
     }
     if (marble->isVisibleTo(f.client()) != game.MarbleShownOn(cell)) {
@@ -125,10 +119,10 @@ class WidgetStorm : public QObject {
       const Qt::MouseButton button = buttons[random() % 3];
       const Qt::KeyboardModifiers modifier = modifiers[random() % 5];
       if (roll < 5) {
-        const MenuEntryId entry = kGameMenu[random() % kGameMenu.size()].id;
+        const MenuEntryId entry = RandomEntry(random);
         // About waits for its dialog; Exit ends the program, and nothing comes after it.
         if (entry != MenuEntryId::About && entry != MenuEntryId::Exit) {
-          f.window().Handle(Choose(f.game(), entry));
+          f.window().Play(entry);
         }
       } else if (roll < 20) {
         if (f.window().demoTimer().isActive()) {

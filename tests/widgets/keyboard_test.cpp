@@ -107,8 +107,7 @@ class KeyboardTest : public QObject {
   }
 
   void noSecondObjectPerCell() {
-    // Only the 33 cells and the label: the images and their templates are not the board's
-    // children.
+    // Only the 33 cells and the label: the images are not the board's children.
     QAccessibleInterface* board = Board();
     for (int index = 0; index < board->childCount(); ++index) {
       QAccessibleInterface* child = board->child(index);

@@ -90,7 +90,7 @@ class MainWindowTest : public QObject {
   }
 
   void startUpImages() {
-    for (int cell = 1; cell <= kHighestCell; ++cell) {
+    for (int cell = 0; cell <= kHighestCell; ++cell) {
       QWidget* marble = Marble(cell);
       QWidget* hole = Image(QStringLiteral("imgHole%1").arg(cell));
       if (!IsPlayable(cell)) {
@@ -102,10 +102,6 @@ class MainWindowTest : public QObject {
       QVERIFY(hole->isVisible());
       QCOMPARE(marble->isVisible(), cell != kCentreCell);
     }
-    QVERIFY(!Marble(0)->isVisible());
-    QVERIFY(!Image("imgHole0")->isVisible());
-    QCOMPARE(Marble(0)->pos(), QPoint(89, 488));
-    QCOMPARE(Image("imgHole0")->pos(), QPoint(144, 488));
   }
 
   void startUpCountLabel() {
@@ -208,7 +204,7 @@ class MainWindowTest : public QObject {
   void dragMakesMove() {
     QTest::mousePress(client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(10));
     QVERIFY(!Marble(10)->isVisible());
-    QVERIFY(client()->Dragging());
+    QVERIFY(window_->game().Dragging());
     QVERIFY(QGuiApplication::overrideCursor() != nullptr);
     QCOMPARE(window_->game().lifted(), CellIndex{10});
 

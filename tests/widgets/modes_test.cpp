@@ -29,7 +29,7 @@ class ModesTest : public QObject {
 
     // No drag can start while it runs.
     QTest::mousePress(f().client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(22));
-    QVERIFY(!f().client()->Dragging());
+    QVERIFY(!f().game().Dragging());
     QVERIFY(f().Marble(22)->isVisible());
     QTest::mouseRelease(f().client(), Qt::LeftButton, Qt::NoModifier, CellMiddle(22));
 
@@ -67,7 +67,7 @@ class ModesTest : public QObject {
       QThread::msleep(5);
     }
     const int before = timer.remainingTime();
-    f().window().Handle(Choose(f().game(), MenuEntryId::Demo));
+    f().window().Play(MenuEntryId::Demo);
     const int after = timer.remainingTime();
     QVERIFY2(after > before,
              qPrintable(QStringLiteral("%1 ms left, %2 before").arg(after).arg(before)));

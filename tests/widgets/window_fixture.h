@@ -34,7 +34,7 @@ class WindowFixture {
   MainWindow& window() const { return *window_; }
   // Closes and destroys the window, as the program's end does.
   void DestroyWindow() { window_.reset(); }
-  Game& game() const { return window_->game(); }
+  const Game& game() const { return window_->game(); }
   TestPlatform& platform() const { return *platform_; }
   ClientArea* client() const { return window_->clientArea(); }
   // Moves in force in the line of play.
