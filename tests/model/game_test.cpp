@@ -76,12 +76,12 @@ TEST_P(EmptyLiftTest, LiftsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lifts, EmptyLiftTest,
-    ::testing::Values(
-        EmptyLift{"space_on_the_empty_centre",
-                  [](PlayTest& play) { play.PressKey(BoardKey::Activate); }},
-        EmptyLift{"press_on_the_centre_hole",
-                  [](PlayTest& play) { play.mouse.Press(On(kCentreCell), kLeft); }},
-        EmptyLift{"press_on_the_sky", [](PlayTest& play) { play.mouse.Press(kSky, kLeft); }}),
+    ::testing::Values(EmptyLift{"space_on_the_empty_centre",
+                                [](PlayTest& play) { play.PressKey(BoardKey::Activate); }},
+                      EmptyLift{"press_on_the_centre_hole",
+                                [](PlayTest& play) { play.mouse.Press(On(kCentreCell), kLeft); }},
+                      EmptyLift{"press_on_the_sky",
+                                [](PlayTest& play) { play.mouse.Press(kSky, kLeft); }}),
     CaseName());
 
 struct RefusedDrop {
