@@ -13,8 +13,8 @@ set-up step that runs on the fresh display before the program starts (to start a
 or a sound server with `start_process`). Within a session the program can be ended and started
 again, also from another path (`restart_program`).
 
-Only the Python standard library and the command-line tools xvfb, xdotool, imagemagick and
-x11-utils are used.
+Only the Python standard library, Xlib (screenshots, in screen_grab) and the command-line tools
+xvfb, xdotool, imagemagick (saving screenshots) and x11-utils are used.
 """
 
 import argparse
@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 import traceback
+
+from screen_grab import grab_screen
 
 SCREEN_W = 1024
 SCREEN_H = 768
@@ -71,8 +73,8 @@ TOOL_TIMEOUT = 20  # seconds for any single helper command
 QUIET = 0.8  # seconds for a wrong reaction (a marble shown, a move made) to show on the screen
 
 # The tools used, with the Debian package that brings each.
-TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick",
-         "convert": "imagemagick", "xwininfo": "x11-utils", "xsetroot": "x11-xserver-utils"}
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "convert": "imagemagick", "xwininfo": "x11-utils",
+         "xsetroot": "x11-xserver-utils"}
 
 
 class StepFailure(AssertionError):
@@ -486,7 +488,10 @@ class Session:
     # -- screen ---------------------------------------------------------------------------
 
     def screenshot(self, label=None):
-        data = self.run_tool(["import", "-window", "root", "-depth", "8", "rgb:-"])
+        try:
+            data = grab_screen(self.display, self.screen_w, self.screen_h)
+        except RuntimeError as error:
+            raise StepFailure(f"no screenshot: {error}")
         self.shot_counter += 1
         slug = re.sub(r"[^A-Za-z0-9]+", "-", label or self.step_name).strip("-")[:60]
         shot = Screenshot(data, f"{self.shot_counter:03d}-{slug}", self.screen_w, self.screen_h)

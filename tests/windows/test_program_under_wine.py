@@ -74,6 +74,13 @@ class WinePrefix:
         return done
 
     def make(self):
+        # A copy of a stopped prefix that scripts/windows made once takes a fraction of a second;
+        # Wine takes about ten to make one.
+        template = os.environ.get("TOLVARO_WINE_TEMPLATE")
+        if template:
+            subprocess.run(["cp", "-a", template, self.folder], stdin=subprocess.DEVNULL,
+                           timeout=WINE_TIMEOUT, check=True)
+            return
         subprocess.run(["wineboot", "--init"], env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=3 * WINE_TIMEOUT, check=True)
