@@ -1,6 +1,7 @@
 # Cross-building for 64-bit Windows with Debian's mingw-w64 compilers (POSIX thread model, so
-# that std::thread and std::mutex work). Test programs run under Wine through the wrapper beside
-# the Windows tests, which ctest uses for every .exe it starts, test listing included.
+# that std::thread and std::mutex work); Qt's toolchain file loads this one for the game's build.
+# Test programs run under Wine through the wrapper beside the Windows tests, which ctest uses for
+# every .exe it starts.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
