@@ -1,7 +1,7 @@
 """Reads the whole screen of an X server as RGB bytes, in this process through Xlib.
 
-A test polls the screen many times a second while it waits for the program; a helper program per
-picture (ImageMagick's import) cost about 100 ms of processor time each, this a few.
+A test polls the screen many times a second while it waits for the program: a helper program per
+picture (ImageMagick's import) cost about 100 ms of processor time each, reading it here a few.
 """
 
 import ctypes
