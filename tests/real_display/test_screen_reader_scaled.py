@@ -3,9 +3,6 @@ of the board, the count label and the hint's text are placed where they are draw
 pixels, and asking what lies under a cell's drawn middle, from the window down, finds that
 cell."""
 
-import argparse
-import sys
-
 import pyatspi
 
 import screen_reader as R
@@ -83,11 +80,6 @@ def body(s):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--scale", required=True)
-    known, rest = parser.parse_known_args()
-    sys.argv = [sys.argv[0], *rest]
-    scale = float(known.scale)
-    R.run(f"screen_reader_scaled_{known.scale}", body, scale=scale,
-          screen=(round(H.SCREEN_W * scale), round(H.SCREEN_H * scale)),
+    written, scale, screen = H.scale_argument()
+    R.run(f"screen_reader_scaled_{written}", body, scale=scale, screen=screen,
           program_env={"QT_SCALE_FACTOR": str(scale)})

@@ -899,6 +899,18 @@ def check(condition, message):
         raise StepFailure(message)
 
 
+def scale_argument():
+    """Takes --scale FACTOR off the command line, leaving the rest for run(); returns the factor as
+    written (for the test's name), as a number, and the screen that holds 1024 x 768 window pixels
+    at it."""
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--scale", required=True)
+    known, rest = parser.parse_known_args()
+    sys.argv = [sys.argv[0], *rest]
+    scale = float(known.scale)
+    return known.scale, scale, (round(SCREEN_W * scale), round(SCREEN_H * scale))
+
+
 def parse_args(name):
     parser = argparse.ArgumentParser(description=f"real-display test {name}")
     parser.add_argument("--program", required=True, help="path of the built tolvaro program")
