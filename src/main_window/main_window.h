@@ -67,6 +67,9 @@ class MainWindow : public QWidget {
   // Brings the window, its images, its shape, its timer and an open menu in line with the game.
   void Render();
   void ShowHintText();
+  // Ctrl+V: the clipboard is read without waiting for its owner; its text is played when it comes,
+  // unless a command meanwhile ended the waiting paste (Game::EndsOf).
+  void PasteClipboard();
   void OpenGameFile();
 
   std::unique_ptr<QtPlatform> platform_;
@@ -85,13 +88,12 @@ class MainWindow : public QWidget {
   QTimer demoTimer_{this};
   QTimer playOutTimer_{this};
   QTimer hintTextTimer_{this};
-  bool hintTextTimeUp_ = false;
   QTimer hintWaitTimer_{this};
-  bool hintWaitTimeUp_ = false;
   // The moment a paste may wait for the clipboard before the window says it does, timPasteWait.
   QTimer pasteWaitTimer_{this};
-  bool pasteWaitTimeUp_ = false;
   ClipboardReader clipboard_;
+  int clipboardReads_ = 0;  // the reads started, each numbered
+  int waitedRead_ = 0;      // the read whose text a paste waits for; 0 for none
   // Last, so that it is the first to go: its thread ends before anything else of the window.
   HintSearch hintSearch_;
 };

@@ -122,7 +122,7 @@ TEST_F(GoalTest, CopyThenPasteKeepsTheGoal) {
   for (const CellIndex cell : {kBottomMiddle, kLeftMiddle}) {
     GoalKeyOn(cell);
     const Position goal = *game.goal();
-    const Effects copy = PressKey(BoardKey::Copy);
+    const Effects copy = PressKey(Shortcut::Copy);
     ASSERT_TRUE(copy.copyText.has_value());
     ChooseEntry(MenuEntryId::NewGame);
     Paste(*copy.copyText);
@@ -135,7 +135,7 @@ TEST_F(GoalTest, CopyWritesTheGoal) {
   DragToHole(10, 24);
   GoalKeyOn(kBottomMiddle);
   GoalKeyOn(kLeftMiddle);
-  const Effects copy = PressKey(BoardKey::Copy);
+  const Effects copy = PressKey(Shortcut::Copy);
   EXPECT_EQ(copy.copyText, WriteGame(Position::Start(), std::vector<Move>{{10, 24}},
                                      Holes({kBottomMiddle, kLeftMiddle})));
 }

@@ -191,7 +191,7 @@ TEST_F(HintTest, TheDemonstrationsNoticeEndsWithIt) {
   }
 
   ChooseEntry(MenuEntryId::Demo);
-  desktop.CarryOut(game.Handle(BoardKey::Copy));
+  desktop.CarryOut(game.Handle(Shortcut::Copy));
   for (int tick = 1; tick <= Game::kDemoLastTick; ++tick) {
     Tick();
   }
@@ -201,8 +201,8 @@ TEST_F(HintTest, TheDemonstrationsNoticeEndsWithIt) {
 INSTANTIATE_TEST_SUITE_P(Inputs, NextInputTest,
                          ::testing::Values(NextInput{"arrow", BoardKey::Left},
                                            NextInput{"escape", BoardKey::Cancel},
-                                           NextInput{"undo_key", BoardKey::Undo},
-                                           NextInput{"menu_key", BoardKey::Menu},
+                                           NextInput{"undo_key", Shortcut::Undo},
+                                           NextInput{"menu_key", Shortcut::Menu},
                                            NextInput{"mouse_press", PointerPress{kPressOnSky}},
                                            NextInput{"menu_entry", MenuEntryId::Sound},
                                            NextInput{"demonstration_tick", DemoTimerTick{}}),
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {Aim::OneMarble, Move{9, 23}, std::nullopt},
                 std::nullopt,
                 false},
-        SecondH{"help_key_between", {Aim::None, std::nullopt, 3}, BoardKey::Help, true},
+        SecondH{"help_key_between", {Aim::None, std::nullopt, 3}, Shortcut::Help, true},
         SecondH{"arrow_between", {Aim::None, std::nullopt, 3}, BoardKey::Left, false},
         SecondH{"sound_entry_between", {Aim::None, std::nullopt, 3}, MenuEntryId::Sound, false}),
     CaseName{});
