@@ -61,13 +61,12 @@ void LineOfPlay::Load(const Position& board) {
   demoTick_ = 0;
 }
 
+// Every game but a line's first was begun by a load, which left play going on: the mode is play.
 void LineOfPlay::Enter(std::size_t index, const Position& board) {
   Current().emptied = emptied_;
   current_ = index;
   board_ = board;
   emptied_ = Current().emptied;
-  mode_ = Mode::Playing;
-  demoTick_ = 0;
 }
 
 std::vector<Move> LineOfPlay::MovesInForce() const {
