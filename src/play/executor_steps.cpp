@@ -34,7 +34,7 @@ Effects Executor::Undo() {
     return {};
   }
   Effects effects = MoveSound();
-  if (step->kind == LineStep::Kind::Load) {
+  if (*step == LineStep::Load) {
     effects += ShowNotice({.kind = Notice::Kind::LoadTakenBack});
   }
   return effects;
@@ -46,7 +46,7 @@ Effects Executor::Redo() {
     return {};
   }
   Effects effects = MoveSound();
-  if (step->kind == LineStep::Kind::Load) {
+  if (*step == LineStep::Load) {
     effects += ShowNotice({.kind = Notice::Kind::GameLoaded});
   }
   return effects;

@@ -96,7 +96,7 @@ std::optional<LineStep> LineOfPlay::Undo() {
     const Move move = Current().moves.Undo();
     TakeBack(board_, move);
     emptied_ = move.to;
-    return LineStep{.kind = LineStep::Kind::Move, .move = move};
+    return LineStep::Move;
   }
   if (current_ == 0) {
     return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<LineStep> LineOfPlay::Undo() {
     Apply(board, replaced.moves.At(n));
   }
   Enter(current_ - 1, board);
-  return LineStep{.kind = LineStep::Kind::Load};
+  return LineStep::Load;
 }
 
 std::optional<LineStep> LineOfPlay::Redo() {
@@ -115,13 +115,13 @@ std::optional<LineStep> LineOfPlay::Redo() {
     const Move move = Current().moves.Redo();
     Apply(board_, move);
     emptied_ = move.Jumped();
-    return LineStep{.kind = LineStep::Kind::Move, .move = move};
+    return LineStep::Move;
   }
   if (current_ + 1 == games_.size()) {
     return std::nullopt;
   }
   Enter(current_ + 1, games_[current_ + 1].start);
-  return LineStep{.kind = LineStep::Kind::Load};
+  return LineStep::Load;
 }
 
 void LineOfPlay::StartDemonstration() {

@@ -19,12 +19,8 @@
 
 enum class Mode { Playing, CustomSetup, Demonstration };
 
-// What one undo or redo stepped over.
-struct LineStep {
-  enum class Kind { Move, Load };
-  Kind kind = Kind::Move;
-  Move move{};  // Move: the move taken back or made again
-};
+// What one undo or redo stepped over: a move, or a load.
+enum class LineStep { Move, Load };
 
 class LineOfPlay {
  public:
