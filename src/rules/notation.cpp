@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "rules/cell.h"
 #include "rules/history.h"
 #include "rules/notation_board.h"
 #include "rules/notation_jumps.h"
@@ -11,16 +12,9 @@
 
 namespace {
 
-constexpr int PlayableCellCount() {
-  int count = 0;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    count += IsPlayable(cell) ? 1 : 0;
-  }
-  return count;
-}
 // Every move takes a marble off the board, the first needs a hole and the last leaves a marble:
 // a line of legal moves always fits the line of play, and the text needs no bound of its own.
-static_assert(PlayableCellCount() - 2 <= History::kCapacity);
+static_assert(kPlayableCount - 2 <= History::kCapacity);
 
 std::string WriteBoard(const Position& board) {
   std::string text;
