@@ -7,7 +7,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <QTimer>
 #include <QWidget>
@@ -75,10 +74,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<GameMenuView> menuView_;
   HintBanner* hintBanner_ = nullptr;
   KeyRepeats keyRepeats_;
-  HelpWindow* helpWindow_ = nullptr;       // made at its first opening, a child of the window
-  bool ending_ = false;                    // Exit was chosen: the program is ending
-  std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
-  std::size_t lastProblem_ = 0;            // the book opens on the problem last taken from it
+  HelpWindow* helpWindow_ = nullptr;  // made at its first opening, a child of the window
+  bool ending_ = false;               // Exit was chosen: the program is ending
+  std::size_t lastProblem_ = 0;       // the book opens on the problem last taken from it
   // The demonstration's ticks, timDemo; the play-out's, timPlayOut; the hint's text time,
   // timHint; and the moment a search may take before the window says it is under way,
   // timHintWait.
