@@ -38,11 +38,12 @@ class MainWindow : public QWidget {
 
   // What the window shows, for reading.
   const Game& game() const { return game_; }
-  ClientArea* clientArea() const { return client_; }
   const GameMenuView& menuView() const { return *menuView_; }
   const HintSearch& hintSearch() const { return hintSearch_; }
   // The help window, or null before F1 first opens it.
   HelpWindow* helpWindow() const { return helpWindow_; }
+  // The board's widget, for a test to press, drag and click as a player does.
+  ClientArea* clientArea() { return client_; }
 
  protected:
   bool event(QEvent* event) override;
