@@ -165,11 +165,8 @@ std::variant<WrittenGame, NotationError> ReadGame(std::string_view text) {
     return *error;
   }
   const ChosenReading& chosen = std::get<ChosenReading>(reading);
-  WrittenGame game{.start = chosen.start,
-                   .boardGiven = board.board.has_value(),
-                   .moves = chosen.moves,
-                   .goal = std::nullopt,
-                   .choice = chosen.choice};
+  WrittenGame game{
+      .start = chosen.start, .moves = chosen.moves, .goal = std::nullopt, .choice = chosen.choice};
   if (goal && goal->board) {
     game.goal = goal->board;
     game.choice.marble = game.choice.marble != 0 ? game.choice.marble : goal->marble;
