@@ -293,10 +293,7 @@ void MainWindow::Render() {
   if (client_->Render()) {
     AnnounceBoardChanges(client_);
   }
-  if (shapeShown_ != game_.shape()) {
-    platform_->SetWindowShape(RegionOf(game_.shape()));
-    shapeShown_ = game_.shape();
-  }
+  platform_->SetWindowShape(RegionOf(game_.shape()));
   ShowHintText();
   RunWhile(demoTimer_, game_.mode() == Mode::Demonstration && !ending_);
   RunWhile(playOutTimer_, game_.playingOut() && !ending_);
