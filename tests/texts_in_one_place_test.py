@@ -50,7 +50,7 @@ NAMES = [
 
 LITERAL = r'(?:u8|u|U|L)?(?:R"(?P<delimiter>[^(\s]*)\((?:.|\n)*?\)(?P=delimiter)"|"(?:[^"\\\n]|\\.)*")'
 TOKEN = re.compile(r"(?P<comment>//[^\n]*|/\*(?:.|\n)*?\*/)|(?P<literal>" + LITERAL +
-                   r")|(?P<character>'(?:[^'\\\n]|\\.)*')")
+                   r")|(?P<character>(?<![0-9A-Za-z_])(?:u8|u|U|L)?'(?:[^'\\\n]|\\.)*')")
 NO_LETTERS = re.compile(r"\\.|%\d+|<[^<>]*>")
 LETTER = re.compile(r"[A-Za-z]")
 SPACE = re.compile(r"\s")
