@@ -30,6 +30,7 @@
 #include "main_window/pictures.h"
 #include "main_window/reader_places.h"
 #include "main_window/window_shapes.h"
+#include "main_window/window_texts.h"
 #include "platform/window_gone.h"
 #include "play/hint_text.h"
 #include "play/texts.h"
@@ -276,9 +277,9 @@ void MainWindow::OpenGameFile() {
   const QString problems =
       QString::fromStdString(platform_->ProgramFolder()) + QStringLiteral("/problems");
   const QString path =
-      QFileDialog::getOpenFileName(this, QString::fromUtf8(texts::kOpenFileTitle),
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(window_texts::kOpenFileTitle),
                                    QDir(problems).exists() ? problems : QDir::homePath(),
-                                   QString::fromUtf8(texts::kOpenFileFilter));
+                                   QString::fromUtf8(window_texts::kOpenFileFilter));
   activateWindow();
   if (path.isEmpty()) {
     return;
