@@ -30,6 +30,7 @@
 #include "main_window/pictures.h"
 #include "main_window/reader_places.h"
 #include "main_window/window_shapes.h"
+#include "main_window/window_texts.h"
 #include "platform/window_gone.h"
 #include "play/strip.h"
 #include "play/texts.h"
@@ -273,9 +274,9 @@ void MainWindow::OpenGameFile() {
   const QString problems =
       QString::fromStdString(platform_->ProgramFolder()) + QStringLiteral("/problems");
   const QString path =
-      QFileDialog::getOpenFileName(this, QString::fromUtf8(texts::kOpenFileTitle),
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(window_texts::kOpenFileTitle),
                                    QDir(problems).exists() ? problems : QDir::homePath(),
-                                   QString::fromUtf8(texts::kOpenFileFilter));
+                                   QString::fromUtf8(window_texts::kOpenFileFilter));
   activateWindow();
   if (path.isEmpty()) {
     return;
@@ -290,10 +291,7 @@ void MainWindow::Render() {
   if (client_->Render()) {
     AnnounceBoardChanges(client_);
   }
-  if (shapeShown_ != game_.shape()) {
-    platform_->SetWindowShape(RegionOf(game_.shape()));
-    shapeShown_ = game_.shape();
-  }
+  platform_->SetWindowShape(RegionOf(game_.shape()));
   ShowHintText();
   RunWhile(demoTimer_, game_.mode() == Mode::Demonstration && !ending_);
   RunWhile(playOutTimer_, game_.playingOut() && !ending_);

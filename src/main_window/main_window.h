@@ -7,7 +7,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <QTimer>
 #include <QWidget>
@@ -39,11 +38,12 @@ class MainWindow : public QWidget {
 
   // What the window shows, for reading.
   const Game& game() const { return game_; }
-  ClientArea* clientArea() const { return client_; }
   const GameMenuView& menuView() const { return *menuView_; }
   const HintSearch& hintSearch() const { return hintSearch_; }
   // The help window, or null before F1 first opens it.
   HelpWindow* helpWindow() const { return helpWindow_; }
+  // The board's widget, for a test to press, drag and click as a player does.
+  ClientArea* clientArea() { return client_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -78,10 +78,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<GameMenuView> menuView_;
   HintBanner* hintBanner_ = nullptr;
   KeyRepeats keyRepeats_;
-  HelpWindow* helpWindow_ = nullptr;       // made at its first opening, a child of the window
-  bool ending_ = false;                    // Exit was chosen: the program is ending
-  std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
-  std::size_t lastProblem_ = 0;            // the book opens on the problem last taken from it
+  HelpWindow* helpWindow_ = nullptr;  // made at its first opening, a child of the window
+  bool ending_ = false;               // Exit was chosen: the program is ending
+  std::size_t lastProblem_ = 0;       // the book opens on the problem last taken from it
   // The demonstration's ticks, timDemo; the play-out's, timPlayOut; the hint's text time,
   // timHint; and the moment a search may take before the window says it is under way,
   // timHintWait.

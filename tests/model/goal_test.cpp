@@ -90,8 +90,7 @@ TEST_F(GoalTest, AnOpenedGameBringsItsGoal) {
   Position start = Position::Start();
   start.Place(kCentreCell);
   start.Remove(kBottomMiddle);
-  game.Handle(OpenGame{WrittenGame{
-      .start = start, .boardGiven = true, .moves = {}, .goal = Holes({kBottomMiddle})}});
+  game.Handle(OpenGame{WrittenGame{.start = start, .moves = {}, .goal = Holes({kBottomMiddle})}});
   EXPECT_EQ(game.board(), start);
   EXPECT_EQ(game.goal(), Holes({kBottomMiddle}));
   // One without a goal has none, whatever the game before had.

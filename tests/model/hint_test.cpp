@@ -3,7 +3,6 @@
 // in the demonstration and a custom setup a notice says that no hint is given; a second H takes
 // the way back that a hint offers once the centre is lost; and the texts the hint says.
 #include "play/hint_text.h"
-#include "play/texts.h"
 
 #include <string>
 #include <variant>
@@ -421,10 +420,5 @@ INSTANTIATE_TEST_SUITE_P(
                  "已达成目标",
                  true}),
     CaseName{});
-
-TEST(HintTargetNoteTest, NamesTheHoleFromOne) {
-  EXPECT_EQ(texts::HintTargetNote(24), "，提示：跳到第4行第4列");
-  EXPECT_EQ(texts::HintTargetNote(2), "，提示：跳到第1行第3列");
-}
 
 }  // namespace

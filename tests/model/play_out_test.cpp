@@ -288,11 +288,17 @@ TEST_F(PlayOutTest, DoesNothingInTheDemonstrationOrWhileEditingASetup) {
   EXPECT_EQ(TickPlayOut(), Effects{});
   EXPECT_EQ(Snap(game), demonstration);
 
+  // Custom is disabled while the demonstration runs: a new game ends it first.
+  ChooseEntry(MenuEntryId::NewGame);
   ChooseEntry(MenuEntryId::Custom);
+  ASSERT_EQ(game.mode(), Mode::CustomSetup);
   mouse.Click(On(10), kLeft);
+  const Snapshot setup = Snap(game);
   EXPECT_EQ(PressPlayOut(), notice);
   EXPECT_FALSE(game.playingOut());
   EXPECT_FALSE(game.hintSearching());
+  EXPECT_EQ(Snap(game), setup);
+  EXPECT_EQ(game.mode(), Mode::CustomSetup);
 }
 
 // Whichever input lifted the marble, it is home before the play-out asks for its first move.

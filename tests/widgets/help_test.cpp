@@ -121,7 +121,7 @@ class HelpTest : public QObject {
       const QString name = KeyChordName({binding.key, binding.modifiers.value_or(Qt::NoModifier)});
       bool named = false;
       for (const HelpRow& row : keys->rows) {
-        if (row.what.split(QString::fromUtf8(kChordSeparator)).contains(name)) {
+        if (row.what.split(QString::fromUtf8(help_texts::kChordSeparator)).contains(name)) {
           named = true;
           QVERIFY2(shown.contains(row.what), qPrintable(row.what));
         }
