@@ -11,8 +11,8 @@ std::string Cell(int cell) {
   return std::to_string(cell);
 }
 
-// The line of play: from the position it starts from, each of its moves (in force or undone) is
-// a jump the rule allows, and the moves in force lead to the board.
+// The game on the board: from the position it starts from, each of its moves (in force or undone)
+// is a jump the rule allows, and the moves in force lead to the board.
 std::string BrokenLine(const Game& game, const Position& start) {
   const History& history = game.history();
   if (history.MovesMade() < 0 || history.MovesMade() > history.Length() ||
@@ -34,7 +34,7 @@ std::string BrokenLine(const Game& game, const Position& start) {
     }
   }
   if (inForce != game.board()) {
-    return "the board is not the line's start with its " + std::to_string(history.MovesMade()) +
+    return "the board is not the game's start with its " + std::to_string(history.MovesMade()) +
            " moves in force made";
   }
   return {};
@@ -42,11 +42,12 @@ std::string BrokenLine(const Game& game, const Position& start) {
 
 }  // namespace
 
-GameWatch::GameWatch(const Game& game) : lineStart_(game.board()) {
+GameWatch::GameWatch(const Game& game) : loads_(game) {
   Remember(game);
 }
 
 void GameWatch::Remember(const Game& game) {
+  loads_.Remember(game);
   board_ = game.board();
   movesMade_ = game.history().MovesMade();
   lineLength_ = game.history().Length();
@@ -56,11 +57,11 @@ void GameWatch::Remember(const Game& game) {
 
 // The script does not adapt to the board: a tick makes its own row when the row is a jump on the
 // board as the tick finds it, and changes nothing otherwise. The run ends on the starting
-// position, and a run that made every row stands solved.
+// position, unless a text loaded in its place, and a run that made every row stands solved.
 std::string GameWatch::BrokenDemonstration(const Game& game) const {
   const bool demonstration = game.mode() == Mode::Demonstration;
   const History& history = game.history();
-  if (demonstration_ && !demonstration &&
+  if (demonstration_ && !demonstration && !loads_.loaded() &&
       (game.board() != Position::Start() || history.Length() != 0)) {
     return "the demonstration ends elsewhere than on the starting position with no line of play";
   }
@@ -89,22 +90,22 @@ std::string GameWatch::BrokenDemonstration(const Game& game) const {
   return {};
 }
 
-std::string GameWatch::Broken(const Game& game, const Effects& effects) {
-  // An empty line starts from the board as it stands: a new game, a setup being composed.
-  if (game.history().Length() == 0) {
-    lineStart_ = game.board();
+std::string GameWatch::Broken(const Game& game, const Effects& effects,
+                              std::span<const Command> sent) {
+  if (std::string broken = loads_.Follow(game, sent); !broken.empty()) {
+    return broken;
   }
-  if (std::string broken = BrokenLine(game, lineStart_); !broken.empty()) {
+  if (std::string broken = BrokenLine(game, loads_.start()); !broken.empty()) {
     return broken;
   }
   // In every mode, the demonstration's too.
   const bool undoOffered = StateOf(game, MenuEntryId::Undo).enabled;
-  if (undoOffered != (game.history().MovesMade() > 0)) {
-    return "Undo is offered exactly when a move is in force: not so";
+  if (undoOffered != (game.history().MovesMade() > 0 || loads_.GameBehind())) {
+    return "Undo is offered exactly when a move is in force or a game lies behind: not so";
   }
   const bool redoOffered = StateOf(game, MenuEntryId::Redo).enabled;
-  if (redoOffered != (game.history().MovesMade() < game.history().Length())) {
-    return "Redo is offered exactly when an undone move waits: not so";
+  if (redoOffered != (game.history().MovesMade() < game.history().Length() || loads_.GameAhead())) {
+    return "Redo is offered exactly when an undone move waits or a loaded game lies ahead: not so";
   }
 
   if (game.lifted()) {

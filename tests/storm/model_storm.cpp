@@ -1,7 +1,8 @@
 // Seeded random storms of everything a player, the clock and the desktop can send the game:
 // presses, moves and releases of every button with every set of modifier keys over marbles, holes,
 // the sky and outside the window, every menu command in every mode, the hint and the play-out,
-// ticks of the demonstration's and the play-out's timers and moves of the window by someone else.
+// ticks of the demonstration's and the play-out's timers, moves of the window by someone else,
+// copies, and texts played (games and texts that are none, the game's own copies among them).
 // After every event the game's promises are checked; a broken one prints its seed and a shortened
 // event list that still breaks it.
 //
@@ -25,6 +26,7 @@
 #include "random_entry.h"
 #include "rules/jump.h"
 #include "storm_options.h"
+#include "storm_texts.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ namespace {
 using StormKey = std::variant<BoardKey, Shortcut>;
 
 struct StormEvent {
-  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved, Key, Answer };
+  enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved, Key, Answer, Text };
   Kind kind = Kind::Move;
   PointerEvent pointer;
   // Jump: a whole left-button drag from one cell to another; "to" kNoCell releases it outside
@@ -46,6 +48,7 @@ struct StormEvent {
   // and the undos back to the centre once it is lost (0 when it is not).
   int requestsBack = 0;
   int undos = 0;
+  PastedText pasted;  // Text: what is played, and from where
 };
 
 // The help key changes nothing of the game: it only asks the desktop to show the help.
@@ -53,10 +56,20 @@ bool IsHelpKey(const StormEvent& event) {
   return event.kind == StormEvent::Kind::Key && event.key == StormKey{Shortcut::Help};
 }
 
+// A text on one line, its line breaks shown as \n.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return quoted + "\"";
+}
+
 std::string Describe(const StormEvent& event) {
   static const char* const kButtonNames[] = {"none", "left", "right", "middle"};
-  static const char* const kKinds[] = {"press", "move",         "release", "menu",  "tick",
-                                       "jump",  "window moved", "key",     "answer"};
+  static const char* const kKinds[] = {"press", "move",         "release", "menu",   "tick",
+                                       "jump",  "window moved", "key",     "answer", "text"};
+  static const char* const kSources[] = {"clipboard", "file", "drop", "book"};
   std::string text = kKinds[static_cast<int>(event.kind)];
   switch (event.kind) {
     case StormEvent::Kind::Jump:
@@ -73,6 +86,12 @@ std::string Describe(const StormEvent& event) {
       return text + " " + std::to_string(event.requestsBack) + " back, " +
              std::to_string(event.from) + " -> " + std::to_string(event.to) + ", " +
              std::to_string(event.undos) + " undos to the centre";
+    case StormEvent::Kind::Text:
+      if (event.pasted.unanswered) {
+        return text + " unanswered";
+      }
+      return text + " from " + kSources[static_cast<int>(event.pasted.source)] + ": " +
+             (event.pasted.text ? Quoted(*event.pasted.text) : "none");
     case StormEvent::Kind::WindowMoved:
       return text + " to (" + std::to_string(event.window.x) + "," +
              std::to_string(event.window.y) + ")";
@@ -121,7 +140,71 @@ bool FindLegalJump(const Game& game, std::mt19937& random, StormEvent& event) {
   return true;
 }
 
-StormEvent RandomEvent(std::mt19937& random, const Game& game) {
+// A text played from any source: mostly one of the table's, now and then the game's own copy, none
+// at all, or the clipboard's owner not answering.
+StormEvent TextEvent(std::mt19937& random, const std::optional<std::string>& copied) {
+  StormEvent event;
+  event.kind = StormEvent::Kind::Text;
+  event.pasted.source = static_cast<TextSource>(random() % 4);
+  const unsigned pick = random() % 20;
+  if (pick == 0) {
+    event.pasted.text = std::nullopt;
+  } else if (pick == 1) {
+    event.pasted = {.text = std::nullopt, .source = TextSource::Clipboard, .unanswered = true};
+  } else if (pick < 5 && copied) {
+    event.pasted.text = *copied;
+  } else {
+    event.pasted.text = std::string(kStormTexts[random() % kStormTexts.size()]);
+  }
+  return event;
+}
+
+StormEvent KeyEvent(StormKey key) {
+  StormEvent event;
+  event.kind = StormEvent::Kind::Key;
+  event.key = key;
+  return event;
+}
+
+// Now and then the storm plays many texts in a row, past the line's bound on the games it keeps
+// behind, then often undoes all the way back through them and redoes all the way forward again.
+struct Spree {
+  int textsLeft = 0;
+  bool undoing = false;
+  bool redoing = false;
+};
+
+std::optional<StormEvent> SpreeEvent(std::mt19937& random, const Game& game, Spree& spree,
+                                     const std::optional<std::string>& copied) {
+  if (spree.textsLeft > 0) {
+    --spree.textsLeft;
+    spree.undoing = spree.textsLeft == 0 && random() % 2 == 0;
+    return TextEvent(random, copied);
+  }
+  if (spree.undoing) {
+    if (game.CanUndo()) {
+      return KeyEvent(Shortcut::Undo);
+    }
+    spree.undoing = false;
+    spree.redoing = random() % 2 == 0;
+  }
+  if (spree.redoing) {
+    if (game.CanRedo()) {
+      return KeyEvent(Shortcut::Redo);
+    }
+    spree.redoing = false;
+  }
+  if (random() % 10000 == 0) {
+    spree.textsLeft = 160 + static_cast<int>(random() % 80);
+  }
+  return std::nullopt;
+}
+
+StormEvent RandomEvent(std::mt19937& random, const Game& game, Spree& spree,
+                       const std::optional<std::string>& copied) {
+  if (std::optional<StormEvent> event = SpreeEvent(random, game, spree, copied)) {
+    return *event;
+  }
   static const MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right,
                                          MouseButton::Middle};
   static const int kSteps[] = {-14, -2, 2, 14};
@@ -202,10 +285,15 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
                                      BoardKey::Down,     BoardKey::Activate, BoardKey::Activate,
                                      BoardKey::Activate, BoardKey::Cancel,   Shortcut::Undo,
                                      Shortcut::Redo,     Shortcut::Menu,     BoardKey::Hint,
-                                     BoardKey::PlayOut,  BoardKey::Goal,     Shortcut::Help};
+                                     BoardKey::PlayOut,  BoardKey::Goal,     Shortcut::Help,
+                                     Shortcut::Copy,     Shortcut::Paste};
     event.kind = StormEvent::Kind::Key;
     event.key = kKeys[random() % std::size(kKeys)];
     return event;
+  }
+  // Seldom during a demonstration, which a text ends: it runs for hundreds of events.
+  if (roll < 62 && (game.mode() != Mode::Demonstration || random() % 10 == 0)) {
+    return TextEvent(random, copied);
   }
   event.kind = roll < 68   ? StormEvent::Kind::Press
                : roll < 85 ? StormEvent::Kind::Move
@@ -230,14 +318,21 @@ struct Run {
   // The window's offset from the pointer at the last left press: a background drag keeps it.
   ScreenPoint offsetAtPress;
   int latestRequest = 0;
-  int demonstrationsEnded = 0;  // ticks that ended a demonstration while a notice showed
+  int demonstrationsEnded = 0;        // ticks that ended a demonstration while a notice showed
+  std::optional<std::string> copied;  // the text the last copy put on the clipboard
+  std::vector<Command> sent;          // by the event under way, for the watch
+
+  Effects Send(const Command& command) {
+    sent.push_back(command);
+    return game.Handle(command);
+  }
 
   Effects Press(PointerEvent pointer) {
     pointer.window = window;
     if (pointer.button == MouseButton::Left) {
       offsetAtPress = {window.x - pointer.screen.x, window.y - pointer.screen.y};
     }
-    return game.Handle(PointerPress{pointer});
+    return Send(PointerPress{pointer});
   }
 
   Effects Apply(const StormEvent& event) {
@@ -245,11 +340,11 @@ struct Run {
       case StormEvent::Kind::Press:
         return Press(event.pointer);
       case StormEvent::Kind::Move:
-        return game.Handle(PointerMove{event.pointer});
+        return Send(PointerMove{event.pointer});
       case StormEvent::Kind::Release:
-        return game.Handle(PointerRelease{event.pointer});
+        return Send(PointerRelease{event.pointer});
       case StormEvent::Kind::Menu:
-        return game.Handle(event.entry);
+        return Send(event.entry);
       case StormEvent::Kind::Jump: {
         PointerEvent pointer{.cell = event.from,
                              .overWindow = true,
@@ -261,23 +356,25 @@ struct Run {
         Effects effects = Press(pointer);
         pointer.button = MouseButton::None;
         pointer.cell = event.to;
-        effects += game.Handle(PointerMove{pointer});
+        effects += Send(PointerMove{pointer});
         pointer.button = MouseButton::Left;
         pointer.overWindow = event.to != kNoCell;
-        effects += game.Handle(PointerRelease{pointer});
+        effects += Send(PointerRelease{pointer});
         return effects;
       }
       case StormEvent::Kind::Tick:
         // Each timer only ticks while its demonstration or play-out runs.
         if (game.playingOut()) {
-          return game.Handle(PlayOutTimerTick{});
+          return Send(PlayOutTimerTick{});
         }
-        return game.mode() == Mode::Demonstration ? game.Handle(DemoTimerTick{}) : Effects{};
+        return game.mode() == Mode::Demonstration ? Send(DemoTimerTick{}) : Effects{};
       case StormEvent::Kind::WindowMoved:
         window = event.window;
         return {};
       case StormEvent::Kind::Key:
-        return std::visit([this](auto key) { return game.Handle(key); }, event.key);
+        return std::visit([this](auto key) { return Send(key); }, event.key);
+      case StormEvent::Kind::Text:
+        return Send(event.pasted);
       case StormEvent::Kind::Answer: {
         Hint hint{Aim::Centre, std::nullopt, std::nullopt};
         if (event.from != kNoCell) {
@@ -287,7 +384,7 @@ struct Run {
           hint.aim = hint.move ? Aim::OneMarble : Aim::None;
           hint.undosToAim = event.undos;
         }
-        return game.Handle(HintAnswer{latestRequest - event.requestsBack, hint});
+        return Send(HintAnswer{latestRequest - event.requestsBack, hint});
       }
     }
     return {};
@@ -315,6 +412,7 @@ struct Run {
         .playingOut = game.playingOut(),
         .goalRuledOut = game.goal() && Solver::ClassRulesOut(game.board(), *game.goal()),
     };
+    sent.clear();
     const Effects effects = Apply(event);
     if (std::string broken = BrokenEffects(event, effects); !broken.empty()) {
       return broken;
@@ -336,7 +434,10 @@ struct Run {
     if (effects.moveWindowTo) {
       window = *effects.moveWindowTo;
     }
-    return watch.Broken(game, effects);
+    if (effects.copyText) {
+      copied = effects.copyText;
+    }
+    return watch.Broken(game, effects, sent);
   }
 
   // A hint is asked for by H while playing, unless the hint on show offers the way back, which H
@@ -400,8 +501,17 @@ struct Run {
     if (!passive && !answer && game.shownHint()) {
       return "a hint still shows after an input";
     }
-    const bool answersWithNotice =
-        hintKey || toldRuledOut || (key && event.key == StormKey{BoardKey::Goal});
+    // A copy and a text played say what they did; undo and redo, by key, menu or click, say when
+    // they stepped over a load.
+    const std::optional<Notice::Kind> told =
+        game.notice() ? std::optional(game.notice()->kind) : std::nullopt;
+    const bool stepOverLoad =
+        (key || event.kind == StormEvent::Kind::Menu || event.kind == StormEvent::Kind::Press) &&
+        (told == Notice::Kind::LoadTakenBack || told == Notice::Kind::GameLoaded);
+    const bool answersWithNotice = hintKey || toldRuledOut ||
+                                   (key && event.key == StormKey{BoardKey::Goal}) ||
+                                   (key && event.key == StormKey{Shortcut::Copy}) ||
+                                   event.kind == StormEvent::Kind::Text || stepOverLoad;
     if (!passive && !answer && !answersWithNotice && !saysWhy &&
         event.kind != StormEvent::Kind::Tick && game.notice()) {
       return "a notice still shows after the player's next action";
@@ -438,11 +548,11 @@ struct Run {
     if (game.playingOut() && game.mode() != Mode::Playing) {
       return "a play-out runs outside of play";
     }
-    const bool action = event.kind == StormEvent::Kind::Press ||
-                        event.kind == StormEvent::Kind::Jump ||
-                        event.kind == StormEvent::Kind::Menu ||
-                        (event.kind == StormEvent::Kind::Key &&
-                         event.key != StormKey{BoardKey::PlayOut} && !IsHelpKey(event));
+    const bool action =
+        event.kind == StormEvent::Kind::Press || event.kind == StormEvent::Kind::Jump ||
+        event.kind == StormEvent::Kind::Menu || event.kind == StormEvent::Kind::Text ||
+        (event.kind == StormEvent::Kind::Key && event.key != StormKey{BoardKey::PlayOut} &&
+         !IsHelpKey(event));
     if (action && game.playingOut()) {
       return "a play-out goes on after an action of the player's";
     }
@@ -476,6 +586,10 @@ struct Run {
     const auto* menuCell = std::get_if<OnCell>(&effects.menuAt);
     if (effects.openMenu && menuCell != nullptr && (!menuKey || menuCell->cell != game.cursor())) {
       return "the menu is placed on a cell other than the keyboard cursor's";
+    }
+    if (effects.copyText &&
+        !(event.kind == StormEvent::Kind::Key && event.key == StormKey{Shortcut::Copy})) {
+      return "the clipboard is written on an event other than Copy";
     }
     if (effects.openHelp != IsHelpKey(event)) {
       return "the help opens on an event other than its key, or its key does not open it";
@@ -534,20 +648,26 @@ int main(int argc, char** argv) {
   // The promises of a demonstration's last tick about notices are checked only where one ends
   // while a notice shows.
   int demonstrationsEnded = 0;
+  // Shows that loads pile up past the line's bound on the games it keeps behind.
+  std::size_t deepestLoads = 0;
+  long loadsPastTheBound = 0;
   for (long seed = firstSeed; seed < firstSeed + runs; ++seed) {
     std::mt19937 random(static_cast<unsigned>(seed));
     std::vector<StormEvent> events;
     events.reserve(static_cast<std::size_t>(eventsPerRun));
     Run run;
+    Spree spree;
     for (long i = 0; i < eventsPerRun; ++i) {
-      events.push_back(RandomEvent(random, run.game));
+      events.push_back(RandomEvent(random, run.game, spree, run.copied));
       const std::string problem = run.Step(events.back());
       deepestLine = std::max(deepestLine, run.game.history().MovesMade());
+      deepestLoads = std::max(deepestLoads, run.watch.loads().gamesBehind());
       if (!problem.empty()) {
         break;
       }
     }
     demonstrationsEnded += run.demonstrationsEnded;
+    loadsPastTheBound += run.watch.loads().loadsPastTheBound();
     std::string broken;
     if (FirstFailure(events, &broken) < 0) {
       continue;
@@ -562,10 +682,16 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "model storm: %ld runs of %ld events from seed %ld, deepest line %d moves, %d "
-      "demonstrations ended while a notice showed\n",
-      runs, eventsPerRun, firstSeed, deepestLine, demonstrationsEnded);
+      "demonstrations ended while a notice showed, at most %zu games behind, %ld loads past the "
+      "bound\n",
+      runs, eventsPerRun, firstSeed, deepestLine, demonstrationsEnded, deepestLoads,
+      loadsPastTheBound);
   if (demonstrationsEnded == 0) {
     std::printf("no demonstration ended while a notice showed: the storm is too short\n");
+    ++failed;
+  }
+  if (loadsPastTheBound == 0) {
+    std::printf("no load went past the bound on the games kept: the storm is too short\n");
     ++failed;
   }
   std::printf("%ld passed, %ld failed\n", runs - failed, failed);
