@@ -40,10 +40,10 @@ class MainWindow : public QWidget {
   const Game& game() const { return game_; }
   const GameMenuView& menuView() const { return *menuView_; }
   const HintSearch& hintSearch() const { return hintSearch_; }
-  // The help window, or null before F1 first opens it.
-  HelpWindow* helpWindow() const { return helpWindow_; }
-  // The board's widget, for a test to press, drag and click as a player does.
+  // The board's widget and the help window (null before F1 first opens it), for a test to press,
+  // drag, click and scroll as a player does.
   ClientArea* clientArea() { return client_; }
+  HelpWindow* helpWindow() { return helpWindow_; }
 
  protected:
   bool event(QEvent* event) override;
