@@ -67,6 +67,7 @@ class QtPlatform {
 
   QWidget* window_ = nullptr;
   std::optional<WindowRegion> shape_;  // the shape last set, in window pixels
+  std::optional<double> cutFor_;       // the pixel ratio the shape was last cut for
   bool nativeShape_ = false;           // the native shape was cut at device pixels
   std::unique_ptr<SoundPlayer> sound_;
 };
