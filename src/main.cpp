@@ -20,8 +20,7 @@ QByteArray displayToOpen;
 void StartUpMessages(QtMsgType type, const QMessageLogContext& /*context*/,
                      const QString& /*message*/) {
   if (type == QtFatalMsg) {
-    SayBeforeAnyWindow("tolvaro: " + QByteArray::fromStdString(
-                                         StartUpFailureText(StartUpFailureOf(displayToOpen))));
+    SayOnCommandLine(StartUpFailureText(StartUpFailureOf(displayToOpen)));
     std::_Exit(EXIT_FAILURE);
   }
 }
@@ -50,7 +49,7 @@ int main(int argc, char* argv[]) {
   const std::variant<std::optional<WrittenGame>, std::string> start =
       GameToStartWith(QCoreApplication::arguments());
   if (const auto* failure = std::get_if<std::string>(&start)) {
-    SayBeforeAnyWindow("tolvaro: " + QByteArray::fromStdString(*failure));
+    SayOnCommandLine(*failure);
     return EXIT_FAILURE;
   }
 

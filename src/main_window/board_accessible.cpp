@@ -13,6 +13,7 @@
 #include "main_window/board_geometry.h"
 #include "main_window/client_area.h"
 #include "main_window/reader_places.h"
+#include "main_window/window_texts.h"
 #include "play/game.h"
 #include "play/texts.h"
 
@@ -22,16 +23,17 @@ namespace {
 QString CellName(const Game& game, CellIndex cell) {
   std::string name = texts::CellPlace(cell) + texts::kNameSeparator;
   if (!game.board().HasMarble(cell)) {
-    name += texts::kEmptyHole;
+    name += window_texts::kEmptyHole;
   } else {
-    name += game.lifted() && game.lifted()->cell == cell ? texts::kLiftedMarble : texts::kMarble;
+    name += game.lifted() && game.lifted()->cell == cell ? window_texts::kLiftedMarble
+                                                         : window_texts::kMarble;
     const std::optional<Hint>& hint = game.shownHint();
     if (hint && hint->move && hint->move->from == cell) {
-      name += texts::HintTargetNote(hint->move->to);
+      name += window_texts::HintTargetNote(hint->move->to);
     }
   }
   if (game.goal() && game.goal()->HasMarble(cell)) {
-    name += texts::kGoalHoleNote;
+    name += window_texts::kGoalHoleNote;
   }
   return QString::fromStdString(name);
 }
@@ -85,7 +87,7 @@ class CellAccessible : public QAccessibleInterface {
 class BoardAccessible : public QAccessibleWidget {
  public:
   explicit BoardAccessible(ClientArea* board)
-      : QAccessibleWidget(board, QAccessible::Grouping, QString::fromUtf8(texts::kBoard)) {
+      : QAccessibleWidget(board, QAccessible::Grouping, QString::fromUtf8(window_texts::kBoard)) {
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
       if (IsPlayable(cell)) {
         auto* interface = new CellAccessible(board, cell);

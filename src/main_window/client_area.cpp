@@ -12,10 +12,10 @@
 #include "main_window/hint_mark.h"
 #include "main_window/image_widget.h"
 #include "main_window/pictures.h"
+#include "main_window/window_texts.h"
 #include "platform/native_window.h"
 #include "platform/pointer_position.h"
 #include "play/game.h"
-#include "play/texts.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ bool ClientArea::Render() {
   countLabel_->move(CountLabelPositionOn(view.countCell));
   if (!shown_ || shown_->count != view.count) {
     countLabel_->setText(QString::number(view.count));
-    countLabel_->setAccessibleName(QString::fromStdString(texts::MarblesLeft(view.count)));
+    countLabel_->setAccessibleName(QString::fromStdString(window_texts::MarblesLeft(view.count)));
   }
   countLabel_->setVisible(view.countShown);
   cursorRing_->move(CellImagePosition(view.cursor) -

@@ -8,8 +8,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "about/app_info.h"
 #include "main_window/game_file.h"
-#include "play/texts.h"
+#include "main_window/window_texts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ParserWords final : public QTranslator {
   QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
                     int /*n*/) const override {
     const char* word = std::string_view(context) == "QCommandLineParser"
-                           ? texts::CommandLineParserWord(sourceText)
+                           ? window_texts::CommandLineParserWord(sourceText)
                            : nullptr;
     return word != nullptr ? QString::fromUtf8(word) : QString();
   }
@@ -47,9 +48,9 @@ void Describe(QCommandLineParser& parser) {
     [[maybe_unused]] static const bool wordsInstalled = QCoreApplication::installTranslator(&words);
   }
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QString::fromUtf8(texts::kCommandLineDescription));
+  parser.setApplicationDescription(QString::fromUtf8(window_texts::kCommandLineDescription));
   parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                      QString::fromUtf8(texts::kCommandLineHelp)));
+                                      QString::fromUtf8(window_texts::kCommandLineHelp)));
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -60,8 +61,9 @@ void Describe(QCommandLineParser& parser) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
-  parser.addPositionalArgument(QStringLiteral("FILE"), QString::fromUtf8(texts::kCommandLineFile),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(QString::fromUtf8(window_texts::kCommandLineFileName),
+                               QString::fromUtf8(window_texts::kCommandLineFile),
+                               QString::fromUtf8(window_texts::kCommandLineFileSyntax));
 }
 
 std::optional<std::string> CommandLineRefusal(const QStringList& arguments) {
@@ -71,7 +73,7 @@ std::optional<std::string> CommandLineRefusal(const QStringList& arguments) {
     return parser.errorText().toStdString();
   }
   if (parser.positionalArguments().size() > 1) {
-    return texts::kCommandLineOneFile;
+    return window_texts::kCommandLineOneFile;
   }
   return std::nullopt;
 }
@@ -104,7 +106,7 @@ bool TakesCommandLine(int argc, char** argv) {
 
 void RefuseCommandLine() {
   const std::optional<std::string> refusal = CommandLineRefusal(QCoreApplication::arguments());
-  SayBeforeAnyWindow("tolvaro: " + QByteArray::fromStdString(refusal.value_or("")));
+  SayOnCommandLine(refusal.value_or(std::string()));
   std::exit(EXIT_FAILURE);
 }
 
@@ -120,11 +122,11 @@ std::variant<std::optional<WrittenGame>, std::string> GameToStartWith(
   const std::string name = files.first().toStdString();
   const std::variant<std::string, UnreadableFile> bytes = ReadGameFile(files.first());
   if (const auto* unreadable = std::get_if<UnreadableFile>(&bytes)) {
-    return texts::CannotReadFile(name, unreadable->reason);
+    return window_texts::CannotReadFile(name, unreadable->reason);
   }
   const std::variant<WrittenGame, NotationError> read = ReadGame(std::get<std::string>(bytes));
   if (const auto* refusal = std::get_if<NotationError>(&read)) {
-    return texts::FileRefused(name, *refusal);
+    return window_texts::FileRefused(name, *refusal);
   }
   return std::get<WrittenGame>(read);
 }
@@ -132,11 +134,16 @@ std::variant<std::optional<WrittenGame>, std::string> GameToStartWith(
 std::string StartUpFailureText(const StartUpFailure& failure) {
   switch (failure.kind) {
     case StartUpFailure::Kind::NoDisplayNamed:
-      return texts::kNoDisplayNamed;
+      return window_texts::kNoDisplayNamed;
     case StartUpFailure::Kind::DisplayNotOpened:
-      return texts::CannotOpenDisplay(failure.name.toStdString());
+      return window_texts::CannotOpenDisplay(failure.name.toStdString());
     case StartUpFailure::Kind::PlatformNotStarted:
-      return texts::CannotStartPlatform(failure.name.toStdString());
+      return window_texts::CannotStartPlatform(failure.name.toStdString());
   }
-  return texts::CannotStartPlatform(failure.name.toStdString());
+  return window_texts::CannotStartPlatform(failure.name.toStdString());
+}
+
+void SayOnCommandLine(const std::string& line) {
+  SayBeforeAnyWindow(QByteArray::fromStdString(window_texts::CommandLineSays(line)),
+                     QString::fromUtf8(kAppTitle));
 }

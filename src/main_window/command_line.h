@@ -28,5 +28,10 @@ bool TakesCommandLine(int argc, char** argv);
 // the line that says why the file gives none: it cannot be read, or its text is no game.
 std::variant<std::optional<WrittenGame>, std::string> GameToStartWith(const QStringList& arguments);
 
-// The line that says why Qt could not start, without the "tolvaro: " before it.
+// The line that says why Qt could not start.
 std::string StartUpFailureText(const StartUpFailure& failure);
+
+// Says a line of the program's before any window, after the program's name as a command line
+// program says it, on standard error, or in a message box under the program's title where there
+// is no standard error.
+void SayOnCommandLine(const std::string& line);

@@ -3,27 +3,28 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "play/texts.h"
+#include "main_window/window_texts.h"
 #include "rules/notation.h"
 
 std::variant<std::string, UnreadableFile> ReadGameFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    return UnreadableFile{texts::kFileMissing};
+    return UnreadableFile{window_texts::kFileMissing};
   }
   if (info.isDir()) {
-    return UnreadableFile{texts::kFileIsFolder};
+    return UnreadableFile{window_texts::kFileIsFolder};
   }
   if (!info.isFile()) {
-    return UnreadableFile{texts::kFileNotPlain};
+    return UnreadableFile{window_texts::kFileNotPlain};
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return UnreadableFile{info.isReadable() ? texts::kFileReadFailed : texts::kFileNotReadable};
+    return UnreadableFile{info.isReadable() ? window_texts::kFileReadFailed
+                                            : window_texts::kFileNotReadable};
   }
   const QByteArray bytes = file.read(static_cast<qint64>(kNotationMaxBytes) + 1);
   if (file.error() != QFileDevice::NoError) {
-    return UnreadableFile{texts::kFileReadFailed};
+    return UnreadableFile{window_texts::kFileReadFailed};
   }
   return bytes.toStdString();
 }

@@ -4,8 +4,8 @@
 #include <QMenu>
 
 #include "main_window/menu_release_guard.h"
+#include "main_window/window_texts.h"
 #include "play/game.h"
-#include "play/texts.h"
 
 GameMenuView::GameMenuView(const Game& game, std::function<void(const Command&)> play)
     : game_(game), play_(std::move(play)) {}
@@ -15,7 +15,7 @@ GameMenuView::~GameMenuView() {
 }
 
 void GameMenuView::Build() {
-  menu_ = new QMenu(QString::fromUtf8(texts::kGameMenu));
+  menu_ = new QMenu(QString::fromUtf8(window_texts::kGameMenu));
   menu_->setObjectName(QStringLiteral("mnuGame"));
   releaseGuard_ = new MenuReleaseGuard(menu_);
   menu_->installEventFilter(releaseGuard_);

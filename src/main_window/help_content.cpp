@@ -26,7 +26,8 @@ QString Utf8(const std::string& text) {
 // The number in a text made "N", as the help speaks of any number of undos.
 constexpr int kSampleNumber = 7;
 QString WithN(const std::string& text) {
-  return Utf8(text).replace(QStringLiteral(" %1 ").arg(kSampleNumber), QStringLiteral(" N "));
+  return Utf8(text).replace(QStringLiteral(" %1 ").arg(kSampleNumber),
+                            QStringLiteral(" %1 ").arg(QString::fromUtf8(help_texts::kAnyNumber)));
 }
 
 struct KeyRow {
@@ -101,7 +102,7 @@ HelpSection KeySection() {
     for (const KeyChord& chord : row.chords) {
       names << KeyChordName(chord);
     }
-    section.rows.push_back({names.join(Utf8(kChordSeparator)), Utf8(row.means)});
+    section.rows.push_back({names.join(Utf8(help_texts::kChordSeparator)), Utf8(row.means)});
   }
   return section;
 }
@@ -200,8 +201,9 @@ const char* NoticeMeaning(const Notice& notice) {
 HelpSection NoticeSection() {
   const NotationError notAGame{.fault = NotationFault::NotAGame};
   const NotationError noMarble{.fault = NotationFault::NoMarble};
-  const NotationError illegal{
-      .fault = NotationFault::IllegalMove, .moveNumber = 12, .moveText = "d2-d4"};
+  const NotationError illegal{.fault = NotationFault::IllegalMove,
+                              .moveNumber = 12,
+                              .moveText = help_texts::kRefusedMoveExample};
   const Notice notices[] = {
       {.kind = Notice::Kind::NoHintInDemonstration},
       {.kind = Notice::Kind::NoHintInCustomSetup},
@@ -235,22 +237,21 @@ HelpSection NoticeSection() {
 // The marks and moves by example, then the start with two moves as Ctrl+C writes it.
 HelpSection TextSection() {
   const Move moves[] = {{CellAt(3, 1), CellAt(3, 3)}, {CellAt(1, 2), CellAt(3, 2)}};
-  return {
-      Utf8(help_texts::kText),
-      {Utf8(help_texts::kTextNote), Utf8(help_texts::kTextUse)},
-      {
-          {QStringLiteral("o ."), Utf8(help_texts::kMarksMeans)},
-          {Utf8(help_texts::kOtherMarbleMarks), Utf8(help_texts::kOtherMarbleMarksMeans)},
-          {Utf8(help_texts::kOtherHoleMarks), Utf8(help_texts::kOtherHoleMarksMeans)},
-          {Utf8(help_texts::kCornerMarks), Utf8(help_texts::kCornerMarksMeans)},
-          {QStringLiteral("/"), Utf8(help_texts::kOneLineMeans)},
-          {QStringLiteral("b4-d4"), Utf8(help_texts::kMoveMeans)},
-          {QStringLiteral("b4d4 / b4xd4 / B4-D4"), Utf8(help_texts::kOtherMoveFormsMeans)},
-          {QStringLiteral("d2-d4-b4"), Utf8(help_texts::kChainMeans)},
-          {QStringLiteral("15-17 / 24-44 / (3,1)-(3,3)"), Utf8(help_texts::kOtherHoleNamesMeans)},
-          {QStringLiteral("goal d4"), Utf8(help_texts::kGoalMeans)},
-      },
-      Utf8(WriteGame(Position::Start(), moves))};
+  return {Utf8(help_texts::kText),
+          {Utf8(help_texts::kTextNote), Utf8(help_texts::kTextUse)},
+          {
+              {Utf8(help_texts::kMarks), Utf8(help_texts::kMarksMeans)},
+              {Utf8(help_texts::kOtherMarbleMarks), Utf8(help_texts::kOtherMarbleMarksMeans)},
+              {Utf8(help_texts::kOtherHoleMarks), Utf8(help_texts::kOtherHoleMarksMeans)},
+              {Utf8(help_texts::kCornerMarks), Utf8(help_texts::kCornerMarksMeans)},
+              {Utf8(help_texts::kOneLine), Utf8(help_texts::kOneLineMeans)},
+              {Utf8(help_texts::kMove), Utf8(help_texts::kMoveMeans)},
+              {Utf8(help_texts::kOtherMoveForms), Utf8(help_texts::kOtherMoveFormsMeans)},
+              {Utf8(help_texts::kChain), Utf8(help_texts::kChainMeans)},
+              {Utf8(help_texts::kOtherHoleNames), Utf8(help_texts::kOtherHoleNamesMeans)},
+              {Utf8(help_texts::kGoal), Utf8(help_texts::kGoalMeans)},
+          },
+          Utf8(WriteGame(Position::Start(), moves))};
 }
 
 HelpSection BookSection() {
@@ -273,13 +274,13 @@ QString KeyChordName(const KeyChord& chord) {
   };
   QString name;
   if (chord.modifiers.testFlag(Qt::ControlModifier)) {
-    name += QStringLiteral("Ctrl+");
+    name += Utf8(help_texts::kCtrl);
   }
   if (chord.modifiers.testFlag(Qt::AltModifier)) {
-    name += QStringLiteral("Alt+");
+    name += Utf8(help_texts::kAlt);
   }
   if (chord.modifiers.testFlag(Qt::ShiftModifier)) {
-    name += QStringLiteral("Shift+");
+    name += Utf8(help_texts::kShift);
   }
   for (const auto& [key, own] : kOwnNames) {
     if (key == chord.key) {

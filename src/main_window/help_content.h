@@ -19,9 +19,6 @@ struct KeyChord {
 // "Ctrl+Shift+Z", "空格", "←": the modifiers, then the key.
 QString KeyChordName(const KeyChord& chord);
 
-// Between the names of the chords of one row: "Ctrl+Y / Ctrl+Shift+Z".
-inline constexpr const char* kChordSeparator = " / ";
-
 // A line of the help: what the player does or reads, and what it means.
 struct HelpRow {
   QString what;

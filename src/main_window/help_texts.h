@@ -19,6 +19,14 @@ inline constexpr const char* kReturn = "Enter";
 inline constexpr const char* kKeypadEnter = "小键盘 Enter";
 inline constexpr const char* kEscape = "Esc";
 inline constexpr const char* kMenuKey = "菜单键";
+// The modifiers, each before the key's name, and what parts the chords of one row:
+// "Ctrl+Y / Ctrl+Shift+Z".
+inline constexpr const char* kCtrl = "Ctrl+";
+inline constexpr const char* kAlt = "Alt+";
+inline constexpr const char* kShift = "Shift+";
+inline constexpr const char* kChordSeparator = " / ";
+// Any number, where the help quotes a text that holds one: "悔棋 N 步可挽回，再按 H".
+inline constexpr const char* kAnyNumber = "N";
 
 inline constexpr const char* kIntro =
     "目标：跳到只剩一颗弹珠，并且停在中心。一颗弹珠越过相邻的弹珠，跳进紧挨着的空位，"
@@ -106,6 +114,8 @@ inline constexpr const char* kPlayingOutMeans = "Shift+H 正按提示每秒走�
 
 // What shows in the hint's place otherwise.
 inline constexpr const char* kNotices = "其他消息";
+// The move that the example of a refusal names.
+inline constexpr const char* kRefusedMoveExample = "d2-d4";
 inline constexpr const char* kNoticesNote =
     "这些消息也显示在棋盘上方，下一次按键（F1 除外）或点击时消失。";
 inline constexpr const char* kNoHintInDemonstrationMeans = "演示中按 H 不给提示，演示照常进行";
@@ -139,6 +149,7 @@ inline constexpr const char* kText = "棋局的文字";
 inline constexpr const char* kTextNote =
     "棋盘从上到下写成七行，最上、最下各两行只写三个孔；棋局是棋盘后面跟着步骤，"
     "只有步骤时从开局算起。";
+inline constexpr const char* kMarks = "o .";
 inline constexpr const char* kMarksMeans = "弹珠、空位";
 inline constexpr const char* kOtherMarbleMarks = "x X O 0 * ● • · ◉ ⊙";
 inline constexpr const char* kOtherMarbleMarksMeans = "也表示弹珠";
@@ -146,15 +157,21 @@ inline constexpr const char* kOtherHoleMarks = "○ ◯ _ - e 。";
 inline constexpr const char* kOtherHoleMarksMeans = "也表示空位";
 inline constexpr const char* kCornerMarks = "# _ - 或空格";
 inline constexpr const char* kCornerMarksMeans = "角上没有孔的地方，可写可不写";
+inline constexpr const char* kOneLine = "/";
 inline constexpr const char* kOneLineMeans =
     "把七行写在一行里时分开各行：开局是 ooo/ooo/ooooooo/ooo.ooo/ooooooo/ooo/ooo";
+inline constexpr const char* kMove = "b4-d4";
 inline constexpr const char* kMoveMeans =
     "一步：从 b4 跳到 d4；列从左到右是 a 到 g，行从上到下是 1 到 7";
+inline constexpr const char* kOtherMoveForms = "b4d4 / b4xd4 / B4-D4";
 inline constexpr const char* kOtherMoveFormsMeans = "同一步的其他写法，也可带步数编号";
+inline constexpr const char* kChain = "d2-d4-b4";
 inline constexpr const char* kChainMeans = "连跳：d2 跳到 d4，再跳到 b4";
+inline constexpr const char* kOtherHoleNames = "15-17 / 24-44 / (3,1)-(3,3)";
 inline constexpr const char* kOtherHoleNamesMeans =
     "书和网页的写法也能读：孔位编号 1–33 或 0–32、法式两位数（44 是中心）、坐标；"
     "能有两种读法时，取每步都合规则的那种，必须选择时棋盘上方说明怎样读的";
+inline constexpr const char* kGoal = "goal d4";
 inline constexpr const char* kGoalMeans = "目标，写在步骤之后：只剩一颗，停在 d4";
 inline constexpr const char* kTextUse =
     "Ctrl+C 复制当前的棋局，写成最下面例子的样子；Ctrl+V 粘贴，Ctrl+O 打开或拖到窗口上的文件"

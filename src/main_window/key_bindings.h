@@ -1,9 +1,11 @@
-// The real keys of the board and the shortcuts, mapped onto the game's board keys.
+// The real keys of the board and the shortcuts, mapped onto the game's board keys and the
+// window's shortcuts.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include <Qt>
 
@@ -18,12 +20,15 @@ class QKeyEvent;
 // lifted).
 enum class Held { ActsOnce, Repeats };
 
-// A real key and the board key it means. Bound without modifiers (nullopt), it works whatever
+// What a real key means: a key of the board or a shortcut of the window.
+using KeyMeaning = std::variant<BoardKey, Shortcut>;
+
+// A real key and what it means. Bound without modifiers (nullopt), it works whatever
 // modifiers are held; else only with exactly those (the keypad's own flag aside).
 struct KeyBinding {
   int key;
   std::optional<Qt::KeyboardModifiers> modifiers;
-  BoardKey boardKey;
+  KeyMeaning meaning;
   Held held = Held::ActsOnce;
 };
 
@@ -45,6 +50,6 @@ class KeyRepeats {
   std::uint64_t releasedAt_ = 0;
 };
 
-// The board key a key press means, if any; a held key's repeats mean one only for the keys that
+// What a key press means, if anything; a held key's repeats mean something only for the keys that
 // repeat (the arrows, undo and redo).
-std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event, bool repeat);
+std::optional<KeyMeaning> MeaningOf(const QKeyEvent& event, bool repeat);

@@ -30,8 +30,9 @@
 #include "main_window/pictures.h"
 #include "main_window/reader_places.h"
 #include "main_window/window_shapes.h"
+#include "main_window/window_texts.h"
 #include "platform/window_gone.h"
-#include "play/hint_text.h"
+#include "play/strip.h"
 #include "play/texts.h"
 
 namespace {
@@ -85,11 +86,10 @@ bool TakeAsCopy(QDropEvent& event) {
 }
 
 // What the clipboard held, as the text that answers the paste.
-PastedText PastedTextOf(int paste, const ClipboardContent& content) {
+PastedText PastedTextOf(const ClipboardContent& content) {
   using Kind = ClipboardContent::Kind;
   return {.text = content.kind == Kind::Text ? std::optional(content.bytes) : std::nullopt,
           .source = TextSource::Clipboard,
-          .answers = paste,
           .unanswered = content.kind == Kind::NoAnswer};
 }
 
@@ -111,8 +111,10 @@ void InstallAccessibility() {
 MainWindow::MainWindow(std::unique_ptr<QtPlatform> platform, HintSearch::Search hintSearch)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       platform_(OrDefault(std::move(platform))),
-      clipboard_([this](int paste, const ClipboardContent& content) {
-        Play(PastedTextOf(paste, content));
+      clipboard_([this](int read, const ClipboardContent& content) {
+        if (read == waitedRead_) {
+          Play(PastedTextOf(content));
+        }
       }),
       hintSearch_(
           this,
@@ -159,26 +161,17 @@ void MainWindow::SetUpTimers() {
   hintTextTimer_.setObjectName(QStringLiteral("timHint"));
   hintTextTimer_.setSingleShot(true);
   hintTextTimer_.setInterval(kHintTextMs);
-  QObject::connect(&hintTextTimer_, &QTimer::timeout, this, [this] {
-    hintTextTimeUp_ = true;
-    Render();
-  });
+  QObject::connect(&hintTextTimer_, &QTimer::timeout, this, [this] { Render(); });
   // A search has run a moment with no answer.
   hintWaitTimer_.setObjectName(QStringLiteral("timHintWait"));
   hintWaitTimer_.setSingleShot(true);
   hintWaitTimer_.setInterval(kHintWaitMs);
-  QObject::connect(&hintWaitTimer_, &QTimer::timeout, this, [this] {
-    hintWaitTimeUp_ = true;
-    Render();
-  });
+  QObject::connect(&hintWaitTimer_, &QTimer::timeout, this, [this] { Render(); });
   // A paste has waited a moment for the clipboard's owner.
   pasteWaitTimer_.setObjectName(QStringLiteral("timPasteWait"));
   pasteWaitTimer_.setSingleShot(true);
   pasteWaitTimer_.setInterval(kPasteWaitMs);
-  QObject::connect(&pasteWaitTimer_, &QTimer::timeout, this, [this] {
-    pasteWaitTimeUp_ = true;
-    Render();
-  });
+  QObject::connect(&pasteWaitTimer_, &QTimer::timeout, this, [this] { Render(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -195,7 +188,20 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::Play(const Command& command) {
+  if (waitedRead_ != 0 && game_.EndsOf(command).waitingPaste) {
+    waitedRead_ = 0;  // the text has come, or the player has moved on from the paste
+  }
   CarryOut(game_.Handle(command));
+}
+
+// The paste is the player's action first, then the read. The text is cut past the most that a
+// game's text can hold, so that even a huge one costs one bounded copy: the notation refuses it
+// as too long.
+void MainWindow::PasteClipboard() {
+  Play(Shortcut::Paste);
+  waitedRead_ = ++clipboardReads_;
+  pasteWaitTimer_.start();
+  clipboard_.Read(waitedRead_, kNotationMaxBytes + 1);
 }
 
 void MainWindow::CarryOut(const Effects& effects) {
@@ -210,7 +216,6 @@ void MainWindow::CarryOut(const Effects& effects) {
   }
   if (effects.askHint) {
     hintSearch_.Start(*effects.askHint);
-    hintWaitTimeUp_ = false;
     hintWaitTimer_.start();
   }
   if (effects.copyText) {
@@ -220,26 +225,19 @@ void MainWindow::CarryOut(const Effects& effects) {
     // A text given anew shows anew, so that a screen reader hears it again, also when it is the
     // one on show (H pressed again where it gives no hint).
     hintBanner_->ShowText(QString(), QString());
-    hintTextTimeUp_ = false;
     hintTextTimer_.start();
   }
   Render();
-  if (effects.demoStarted) {
+  if (effects.restartDemoInterval) {
     demoTimer_.start();  // a new start waits a whole interval, also when the timer was running
   }
   if (effects.openMenu) {
     // Opened from the keyboard, the menu stands on the cursor's cell.
-    menuView_->Popup(effects.menuAtCell != kNoCell
-                         ? client_->mapToGlobal(CellImagePosition(effects.menuAtCell) +
+    const auto* cell = std::get_if<OnCell>(&effects.menuAt);
+    menuView_->Popup(cell != nullptr
+                         ? client_->mapToGlobal(CellImagePosition(cell->cell) +
                                                 QPoint(kCellImageSize / 2, kCellImageSize / 2))
                          : QCursor::pos());
-  }
-  if (effects.readClipboard) {
-    pasteWaitTimeUp_ = false;
-    pasteWaitTimer_.start();
-    // The text is cut past the most that a game's text can hold, so that even a huge one costs
-    // one bounded copy: the notation refuses it as too long.
-    clipboard_.Read(*effects.readClipboard, kNotationMaxBytes + 1);
   }
   if (effects.openBook) {
     if (const std::optional<std::size_t> chosen = ChooseFromBook(this, lastProblem_)) {
@@ -276,9 +274,9 @@ void MainWindow::OpenGameFile() {
   const QString problems =
       QString::fromStdString(platform_->ProgramFolder()) + QStringLiteral("/problems");
   const QString path =
-      QFileDialog::getOpenFileName(this, QString::fromUtf8(texts::kOpenFileTitle),
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(window_texts::kOpenFileTitle),
                                    QDir(problems).exists() ? problems : QDir::homePath(),
-                                   QString::fromUtf8(texts::kOpenFileFilter));
+                                   QString::fromUtf8(window_texts::kOpenFileFilter));
   activateWindow();
   if (path.isEmpty()) {
     return;
@@ -293,10 +291,7 @@ void MainWindow::Render() {
   if (client_->Render()) {
     AnnounceBoardChanges(client_);
   }
-  if (shapeShown_ != game_.shape()) {
-    platform_->SetWindowShape(RegionOf(game_.shape()));
-    shapeShown_ = game_.shape();
-  }
+  platform_->SetWindowShape(RegionOf(game_.shape()));
   ShowHintText();
   RunWhile(demoTimer_, game_.mode() == Mode::Demonstration && !ending_);
   RunWhile(playOutTimer_, game_.playingOut() && !ending_);
@@ -315,45 +310,29 @@ bool MainWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-// The hint's text, or the notice in its place, while its time lasts; while a paste waits longer
-// than a moment for the clipboard, that it does; during a play-out, that it plays, and to the
-// screen reader each move it has made; while a search takes longer than a moment, a word that it
-// is under way, so that H and Ctrl+V never seem to do nothing.
+// The strip's text is the game's (strip.h), given the timers as they stand: a single-shot timer
+// no longer active has run out.
 void MainWindow::ShowHintText() {
-  const std::optional<Hint>& hint = game_.shownHint();
-  const std::optional<Notice>& notice = game_.notice();
-  if (hint && !hintTextTimeUp_) {
-    const bool goalSet = game_.goal().has_value();
-    hintBanner_->ShowText(QString::fromStdString(HintShownText(*hint, game_.board(), goalSet)),
-                          QString::fromStdString(HintText(*hint, game_.board(), goalSet)));
-  } else if (notice && !hintTextTimeUp_) {
-    const QString text = QString::fromStdString(NoticeText(*notice));
-    hintBanner_->ShowText(text, text);
-  } else if (game_.pasteWaiting() && pasteWaitTimeUp_) {
-    const QString waiting = QString::fromUtf8(texts::kClipboardWaiting);
-    hintBanner_->ShowText(waiting, waiting);
-  } else if (game_.playingOut()) {
-    const std::optional<Move> last = game_.lastPlayedOut();
-    hintBanner_->ShowText(QString::fromUtf8(texts::kPlayingOut),
-                          last ? QString::fromStdString(texts::MoveBetween(last->from, last->to))
-                               : QString::fromUtf8(texts::kPlayingOut));
-  } else if (game_.hintSearching() && hintWaitTimeUp_) {
-    const QString searching = QString::fromUtf8(texts::kHintSearching);
-    hintBanner_->ShowText(searching, searching);
-  } else {
-    hintBanner_->ShowText(QString(), QString());
-  }
+  const StripText strip =
+      StripOf(game_, {.textTimeLasts = hintTextTimer_.isActive(),
+                      .searchWaitedLong = !hintWaitTimer_.isActive(),
+                      .pasteWaitedLong = waitedRead_ != 0 && !pasteWaitTimer_.isActive()});
+  hintBanner_->ShowText(QString::fromStdString(strip.shown), QString::fromStdString(strip.heard));
 }
 
+// Ctrl+V reads the clipboard; every other key is played as it is.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const std::optional<BoardKey> key = BoardKeyOf(*event, keyRepeats_.IsRepeat(*event));
-  if (!key) {
+  const std::optional<KeyMeaning> meaning = MeaningOf(*event, keyRepeats_.IsRepeat(*event));
+  if (!meaning) {
     QWidget::keyPressEvent(event);
     return;
   }
-  Play(*key);
+  if (*meaning == KeyMeaning{Shortcut::Paste}) {
+    PasteClipboard();
+    return;
+  }
+  std::visit([this](auto key) { Play(key); }, *meaning);
 }
-
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
   keyRepeats_.Released(*event);
   QWidget::keyReleaseEvent(event);

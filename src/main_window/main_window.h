@@ -7,7 +7,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <QTimer>
 #include <QWidget>
@@ -39,11 +38,12 @@ class MainWindow : public QWidget {
 
   // What the window shows, for reading.
   const Game& game() const { return game_; }
-  ClientArea* clientArea() const { return client_; }
   const GameMenuView& menuView() const { return *menuView_; }
   const HintSearch& hintSearch() const { return hintSearch_; }
-  // The help window, or null before F1 first opens it.
-  HelpWindow* helpWindow() const { return helpWindow_; }
+  // The board's widget and the help window (null before F1 first opens it), for a test to press,
+  // drag, click and scroll as a player does.
+  ClientArea* clientArea() { return client_; }
+  HelpWindow* helpWindow() { return helpWindow_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -67,6 +67,9 @@ class MainWindow : public QWidget {
   // Brings the window, its images, its shape, its timer and an open menu in line with the game.
   void Render();
   void ShowHintText();
+  // Ctrl+V: the clipboard is read without waiting for its owner; its text is played when it comes,
+  // unless a command meanwhile ended the waiting paste (Game::EndsOf).
+  void PasteClipboard();
   void OpenGameFile();
 
   std::unique_ptr<QtPlatform> platform_;
@@ -75,23 +78,21 @@ class MainWindow : public QWidget {
   std::unique_ptr<GameMenuView> menuView_;
   HintBanner* hintBanner_ = nullptr;
   KeyRepeats keyRepeats_;
-  HelpWindow* helpWindow_ = nullptr;       // made at its first opening, a child of the window
-  bool ending_ = false;                    // Exit was chosen: the program is ending
-  std::optional<WindowShape> shapeShown_;  // the shape the window's mask has
-  std::size_t lastProblem_ = 0;            // the book opens on the problem last taken from it
+  HelpWindow* helpWindow_ = nullptr;  // made at its first opening, a child of the window
+  bool ending_ = false;               // Exit was chosen: the program is ending
+  std::size_t lastProblem_ = 0;       // the book opens on the problem last taken from it
   // The demonstration's ticks, timDemo; the play-out's, timPlayOut; the hint's text time,
   // timHint; and the moment a search may take before the window says it is under way,
   // timHintWait.
   QTimer demoTimer_{this};
   QTimer playOutTimer_{this};
   QTimer hintTextTimer_{this};
-  bool hintTextTimeUp_ = false;
   QTimer hintWaitTimer_{this};
-  bool hintWaitTimeUp_ = false;
   // The moment a paste may wait for the clipboard before the window says it does, timPasteWait.
   QTimer pasteWaitTimer_{this};
-  bool pasteWaitTimeUp_ = false;
   ClipboardReader clipboard_;
+  int clipboardReads_ = 0;  // the reads started, each numbered
+  int waitedRead_ = 0;      // the read whose text a paste waits for; 0 for none
   // Last, so that it is the first to go: its thread ends before anything else of the window.
   HintSearch hintSearch_;
 };

@@ -92,7 +92,12 @@ void QtPlatform::MoveWindow(QPoint topLeft) {
   }
 }
 
+// The shape in force is not cut again: on a scaled screen each cut is a region of device pixels
+// sent to the window system, and the window asks for its shape whenever it renders.
 void QtPlatform::SetWindowShape(const WindowRegion& region) {
+  if (shape_ == region) {
+    return;
+  }
   shape_ = region;
   CutShape();
 }

@@ -48,7 +48,8 @@ class QtPlatform {
   // Puts the window's top-left corner at a point in screen pixels.
   void MoveWindow(QPoint topLeft);
   // Makes the region the window's shape: it clips drawing and lets the mouse through outside it.
-  // On a scaled screen the shape is cut at device pixels, its edge stepping one device pixel.
+  // On a scaled screen the shape is cut at device pixels, its edge stepping one device pixel. The
+  // shape the window has already costs nothing.
   void SetWindowShape(const WindowRegion& region);
   // Cuts the shape anew for the window's present pixel ratio: once its native window exists, and
   // after it moved to a screen of another ratio.

@@ -48,7 +48,7 @@ void ChooseWindowingSystem(const QByteArray& display) {
   }
 }
 
-void SayBeforeAnyWindow(const QByteArray& line) {
+void SayBeforeAnyWindow(const QByteArray& line, const QString& /*title*/) {
   std::fputs((line + "\n").constData(), stderr);
 }
 

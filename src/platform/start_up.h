@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QString>
 
 // The command line handed to Qt's application, which keeps it for its whole life. On X11 the
 // display option written with its value in one word (--display=NAME), which Qt's X11 platform
@@ -34,8 +35,8 @@ QByteArray DisplayToOpen(int argc, char** argv);
 void ChooseWindowingSystem(const QByteArray& display);
 
 // Says a line on standard error, where a program started from a desktop may have none: a Windows
-// program started from Explorer says it in a message box instead.
-void SayBeforeAnyWindow(const QByteArray& line);
+// program started from Explorer says it in a message box instead, under the title given.
+void SayBeforeAnyWindow(const QByteArray& line, const QString& title);
 
 // Why Qt could not start: on X11 no display was named, or the one named could not be opened;
 // any other platform (named) failed for reasons of its own.

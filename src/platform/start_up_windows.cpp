@@ -22,7 +22,7 @@ void ChooseWindowingSystem(const QByteArray& /*display*/) {}
 // A program of the Windows GUI subsystem started from Explorer has no standard error: the line
 // goes there when there is one (a console, a redirect, Wine in a terminal) and into a message box
 // otherwise.
-void SayBeforeAnyWindow(const QByteArray& line) {
+void SayBeforeAnyWindow(const QByteArray& line, const QString& title) {
   const QByteArray ended = line + "\n";
   const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
   DWORD written = 0;
@@ -30,7 +30,8 @@ void SayBeforeAnyWindow(const QByteArray& line) {
       WriteFile(standardError, ended.constData(), static_cast<DWORD>(ended.size()), &written,
                 nullptr) == 0) {
     const std::wstring text = QString::fromUtf8(line).toStdWString();
-    MessageBoxW(nullptr, text.c_str(), L"Tolvaro", MB_OK | MB_ICONERROR);
+    const std::wstring caption = title.toStdWString();
+    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
   }
 }
 

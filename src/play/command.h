@@ -1,13 +1,13 @@
 // Every input of the play layer as one command: the mouse over the board, a key of the board, a
-// game menu entry, a tick of the demonstration's timer or of the play-out's, the answer to a hint
-// request, and a game as text, pasted or opened. Game::Handle takes them all.
+// shortcut of the window, a game menu entry, a tick of the demonstration's timer or of the
+// play-out's, the answer to a hint request, and a game as text, pasted or opened. Game::Handle
+// takes them all.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <variant>
 
-#include "play/by_kind.h"
 #include "play/effects.h"
 #include "play/text_source.h"
 #include "rules/cell.h"
@@ -46,30 +46,18 @@ struct PointerRelease {
   PointerEvent event;
 };
 
-// The keys of the board and the shortcuts; the window maps real keys onto them.
-// Hint asks for the hint; PlayOut plays the hint's line from the board as it stands; Goal makes
-// the cell under the cursor a hole of the goal, or no longer one; Copy and Paste take the game as
-// text to and from the clipboard; Help opens the help window; Book opens the problem book and
-// OpenFile the desktop's file dialog, whose choice comes back as a text to play.
-enum class BoardKey {
-  Left,
-  Right,
-  Up,
-  Down,
-  Activate,
-  Cancel,
-  Undo,
-  Redo,
-  Menu,
-  Hint,
-  PlayOut,
-  Goal,
-  Copy,
-  Paste,
-  Help,
-  Book,
-  OpenFile
-};
+// The keys of the board, which act on the board and its cursor: the arrows move the cursor,
+// Activate lifts or drops a marble (or, in custom setup, places or takes one), Cancel puts a
+// lifted marble back, Hint asks for the hint, PlayOut plays the hint's line from the board as it
+// stands, and Goal makes the cell under the cursor a hole of the goal, or no longer one.
+enum class BoardKey { Left, Right, Up, Down, Activate, Cancel, Hint, PlayOut, Goal };
+
+// The window's shortcuts, which work in every mode as their menu entries or dialogs do: Undo,
+// Redo and the menu; Copy puts the game on the clipboard as text; Paste is the clipboard's read
+// begun by the window, whose text comes back as PastedText; Help opens the help window; Book
+// opens the problem book and OpenFile the desktop's file dialog, whose choice comes back as a
+// text to play.
+enum class Shortcut { Undo, Redo, Menu, Copy, Paste, Help, Book, OpenFile };
 
 // The game menu's entries that run a command; their states are in play/menu_state.h, the menu's
 // rows, separators among them, are the window's.
@@ -90,9 +78,6 @@ struct HintAnswer {
 struct PastedText {
   std::optional<std::string> text;
   TextSource source = TextSource::Clipboard;
-  // The paste whose clipboard was read (Effects::readClipboard's number), for a text that comes
-  // after the key; 0 for a text played as it comes.
-  int answers = 0;
   // The clipboard's owner did not answer in time: there is no text.
   bool unanswered = false;
 };
@@ -102,25 +87,6 @@ struct OpenGame {
   WrittenGame game;
 };
 
-using Command = std::variant<PointerPress, PointerMove, PointerRelease, BoardKey, MenuEntryId,
-                             DemoTimerTick, PlayOutTimerTick, HintAnswer, PastedText, OpenGame>;
-
-// An action of the player's, which ends a hint, a notice and a play-out: a press, a key, a menu
-// command, a game pasted or opened. The mouse passing over the board, a release (a drag's drop
-// or a click's end), the timers' ticks and a search's answer are none, and neither is the help
-// key: the player may look up what a hint's text means and still take its way back.
-inline bool IsPlayersAction(const Command& command) {
-  return std::visit(ByKind{
-                        [](const PointerPress&) { return true; },
-                        [](const PointerMove&) { return false; },
-                        [](const PointerRelease&) { return false; },
-                        [](BoardKey key) { return key != BoardKey::Help; },
-                        [](MenuEntryId) { return true; },
-                        [](DemoTimerTick) { return false; },
-                        [](PlayOutTimerTick) { return false; },
-                        [](const HintAnswer&) { return false; },
-                        [](const PastedText&) { return true; },
-                        [](const OpenGame&) { return true; },
-                    },
-                    command);
-}
+using Command =
+    std::variant<PointerPress, PointerMove, PointerRelease, BoardKey, Shortcut, MenuEntryId,
+                 DemoTimerTick, PlayOutTimerTick, HintAnswer, PastedText, OpenGame>;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "rules/cell.h"
@@ -28,14 +29,26 @@ struct HintRequest {
   friend bool operator==(const HintRequest&, const HintRequest&) = default;
 };
 
+// Where the game menu opens: at the mouse pointer (opened by the mouse), or on a cell (opened
+// from the keyboard, on the cursor's).
+struct AtPointer {
+  friend bool operator==(const AtPointer&, const AtPointer&) = default;
+};
+struct OnCell {
+  CellIndex cell = kCentreCell;
+  friend bool operator==(const OnCell&, const OnCell&) = default;
+};
+using MenuPlace = std::variant<AtPointer, OnCell>;
+
 struct Effects {
   int sounds = 0;  // times the move sound is started, one after the other
   bool openMenu = false;
-  CellIndex menuAtCell = kNoCell;  // where the menu opens: on this cell, or at the mouse pointer
+  MenuPlace menuAt;  // where the menu opens
   bool openAbout = false;
   bool openHelp = false;
   bool endProgram = false;
-  bool demoStarted = false;  // the demonstration's timer starts a whole interval anew
+  // The demonstration's timer starts a whole interval anew, also when it was running.
+  bool restartDemoInterval = false;
   std::optional<ScreenPoint> moveWindowTo;  // the window's new top-left corner
   bool stopHintSearch = false;              // the search still running is no longer wanted
   std::optional<HintRequest> askHint;       // search for a hint, off the window's thread
@@ -43,21 +56,19 @@ struct Effects {
   // time anew.
   bool startHintTextTime = false;
   std::optional<std::string> copyText;  // put on the clipboard
-  // Read the clipboard and hand its text to the game as PastedText answering this paste.
-  std::optional<int> readClipboard;
-  bool openBook = false;  // the problem book, whose choice comes back as PastedText
-  bool openFile = false;  // the file dialog, whose file comes back as PastedText
+  bool openBook = false;                // the problem book, whose choice comes back as PastedText
+  bool openFile = false;                // the file dialog, whose file comes back as PastedText
 
   Effects& operator+=(const Effects& later) {
     sounds += later.sounds;
-    openMenu = openMenu || later.openMenu;
-    if (later.menuAtCell != kNoCell) {
-      menuAtCell = later.menuAtCell;
+    if (later.openMenu) {
+      openMenu = true;
+      menuAt = later.menuAt;
     }
     openAbout = openAbout || later.openAbout;
     openHelp = openHelp || later.openHelp;
     endProgram = endProgram || later.endProgram;
-    demoStarted = demoStarted || later.demoStarted;
+    restartDemoInterval = restartDemoInterval || later.restartDemoInterval;
     if (later.moveWindowTo) {
       moveWindowTo = later.moveWindowTo;
     }
@@ -68,9 +79,6 @@ struct Effects {
     startHintTextTime = startHintTextTime || later.startHintTextTime;
     if (later.copyText) {
       copyText = later.copyText;
-    }
-    if (later.readClipboard) {
-      readClipboard = later.readClipboard;
     }
     openBook = openBook || later.openBook;
     openFile = openFile || later.openFile;
@@ -86,6 +94,41 @@ struct Effects {
   static Effects MoveWindowTo(ScreenPoint topLeft) {
     Effects effects;
     effects.moveWindowTo = topLeft;
+    return effects;
+  }
+  static Effects OpenMenuAt(MenuPlace place) {
+    Effects effects = Just(&Effects::openMenu);
+    effects.menuAt = place;
+    return effects;
+  }
+  static Effects AskForHint(HintRequest request) {
+    Effects effects;
+    effects.askHint = std::move(request);
+    return effects;
+  }
+  static Effects CopyToClipboard(std::string text) {
+    Effects effects;
+    effects.copyText = std::move(text);
+    return effects;
+  }
+  static Effects StopSearchIf(bool running) {
+    Effects effects;
+    effects.stopHintSearch = running;
+    return effects;
+  }
+  static Effects OpenAboutDialog() { return Just(&Effects::openAbout); }
+  static Effects OpenHelpWindow() { return Just(&Effects::openHelp); }
+  static Effects OpenProblemBook() { return Just(&Effects::openBook); }
+  static Effects OpenFileDialog() { return Just(&Effects::openFile); }
+  static Effects EndTheProgram() { return Just(&Effects::endProgram); }
+  static Effects StartTextTime() { return Just(&Effects::startHintTextTime); }
+  static Effects RestartDemoTimer() { return Just(&Effects::restartDemoInterval); }
+
+ private:
+  // Nothing but the one request.
+  static Effects Just(bool Effects::*request) {
+    Effects effects;
+    effects.*request = true;
     return effects;
   }
 };

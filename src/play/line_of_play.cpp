@@ -2,22 +2,22 @@
 
 #include "play/demonstration_script.h"
 
-void LineOfPlay::SetUpStart() {
-  board_ = Position::Start();
-  history_ = History();
-  goal_.reset();
+void LineOfPlay::Begin(const Position& board, bool countShown) {
+  games_ = {GameFrom(board)};
+  Current().countShown = countShown;
+  current_ = 0;
+  board_ = board;
+  emptied_ = kCentreCell;
+  mode_ = Mode::Playing;
+  demoTick_ = 0;
 }
 
 void LineOfPlay::StartNewGame() {
-  mode_ = Mode::Playing;
-  demoTick_ = 0;
-  SetUpStart();
+  Begin(Position::Start(), true);
 }
 
 void LineOfPlay::StartCustomSetup() {
-  history_ = History();
-  board_ = Position::Empty();
-  goal_.reset();
+  Begin(Position::Empty(), false);
   mode_ = Mode::CustomSetup;
 }
 
@@ -27,79 +27,106 @@ void LineOfPlay::EndCustomSetup() {
   }
 }
 
+// The setup's line is empty: its first board is the board.
 void LineOfPlay::Place(CellIndex cell) {
   if (mode_ == Mode::CustomSetup) {
     board_.Place(cell);
+    Current().start = board_;
   }
 }
 
 void LineOfPlay::Remove(CellIndex cell) {
   if (mode_ == Mode::CustomSetup) {
     board_.Remove(cell);
+    Current().start = board_;
   }
 }
 
 void LineOfPlay::StartFrom(const Position& board) {
-  StartNewGame();
-  board_ = board;
+  Begin(board, board == Position::Start());
 }
 
-Position LineOfPlay::Start() const {
-  Position start = board_;
-  for (int n = history_.MovesMade(); n >= 1; --n) {
-    TakeBack(start, history_.At(n));
+void LineOfPlay::Load(const Position& board) {
+  Current().moves.DropUndone();
+  games_.resize(current_ + 1);
+  Current().emptied = emptied_;
+  games_.push_back(GameFrom(board));
+  if (games_.size() > kLoadsKept + 1) {
+    games_.erase(games_.begin());
   }
-  return start;
+  current_ = games_.size() - 1;
+  board_ = board;
+  emptied_ = kCentreCell;
+  mode_ = Mode::Playing;
+  demoTick_ = 0;
+}
+
+// Every game but a line's first was begun by a load, which left play going on: the mode is play.
+void LineOfPlay::Enter(std::size_t index, const Position& board) {
+  Current().emptied = emptied_;
+  current_ = index;
+  board_ = board;
+  emptied_ = Current().emptied;
 }
 
 std::vector<Move> LineOfPlay::MovesInForce() const {
   std::vector<Move> moves;
-  for (int n = 1; n <= history_.MovesMade(); ++n) {
-    moves.push_back(history_.At(n));
+  for (int n = 1; n <= history().MovesMade(); ++n) {
+    moves.push_back(history().At(n));
   }
   return moves;
 }
 
-// A full line refuses the move too, so the history never loses one.
+// A full game refuses the move too, so the history never loses one. A move drops the games
+// loaded after it, which waited for redo.
 std::optional<Move> LineOfPlay::Jump(CellIndex source, CellIndex target) {
   const std::optional<Move> move = CheckJump(board_, source, target);
-  if (!move || !history_.Record(*move)) {
+  if (mode_ == Mode::CustomSetup || !move || !Current().moves.Record(*move)) {
     return std::nullopt;
   }
+  games_.resize(current_ + 1);
   Apply(board_, *move);
+  emptied_ = move->Jumped();
   return move;
 }
 
-std::optional<Move> LineOfPlay::Undo() {
-  if (!history_.CanUndo()) {
+// Back over a load, the game it replaced comes back with its moves in force made.
+std::optional<LineStep> LineOfPlay::Undo() {
+  if (Current().moves.CanUndo()) {
+    const Move move = Current().moves.Undo();
+    TakeBack(board_, move);
+    emptied_ = move.to;
+    return LineStep::Move;
+  }
+  if (current_ == 0) {
     return std::nullopt;
   }
-  const Move move = history_.Undo();
-  TakeBack(board_, move);
-  return move;
+  const LineGame& replaced = games_[current_ - 1];
+  Position board = replaced.start;
+  for (int n = 1; n <= replaced.moves.MovesMade(); ++n) {
+    Apply(board, replaced.moves.At(n));
+  }
+  Enter(current_ - 1, board);
+  return LineStep::Load;
 }
 
-std::optional<Move> LineOfPlay::Redo() {
-  if (!history_.CanRedo()) {
+std::optional<LineStep> LineOfPlay::Redo() {
+  if (Current().moves.CanRedo()) {
+    const Move move = Current().moves.Redo();
+    Apply(board_, move);
+    emptied_ = move.Jumped();
+    return LineStep::Move;
+  }
+  if (current_ + 1 == games_.size()) {
     return std::nullopt;
   }
-  const Move move = history_.Redo();
-  Apply(board_, move);
-  return move;
+  Enter(current_ + 1, games_[current_ + 1].start);
+  return LineStep::Load;
 }
 
 void LineOfPlay::StartDemonstration() {
-  EndCustomSetup();
-  SetUpStart();
+  Begin(Position::Start(), countShown());
   mode_ = Mode::Demonstration;
-  demoTick_ = 0;
-}
-
-void LineOfPlay::EndDemonstration() {
-  if (mode_ == Mode::Demonstration) {
-    mode_ = Mode::Playing;
-    demoTick_ = 0;
-  }
 }
 
 // A move tick plays the script's row through the same jump rule as a player's drop. The script

@@ -2,61 +2,62 @@
 
 namespace {
 
-// The shortcuts on the background take one modifier key alone.
+// The shortcuts on the sky take one modifier key alone.
 constexpr ModifierKeys kShiftAlone{.shift = true};
 constexpr ModifierKeys kCtrlAlone{.ctrl = true};
 
 }  // namespace
 
-PointerDelivery::Control PointerDelivery::ControlAt(const PointerEvent& event,
-                                                    const PointerScene& scene) {
+PointerDelivery::MouseHolder PointerDelivery::HolderAt(const PointerEvent& event,
+                                                       const PointerScene& scene) {
   if (event.cell == kNoCell) {
-    return Control::Background;
+    return MouseHolder::Sky;
   }
-  return scene.marbleUnderPointer ? Control::Marble : Control::Hole;
+  return scene.marbleUnderPointer ? MouseHolder::Marble : MouseHolder::Hole;
 }
 
-PointerIntents PointerDelivery::Press(const PointerEvent& event, const PointerScene& scene) {
-  if (scene.dragging) {
+Actions PointerDelivery::Press(const PointerEvent& event, const PointerScene& scene) {
+  if (Dragging(scene)) {
     return {};  // other buttons do nothing while a marble is dragged
   }
-  PointerIntents intents;
+  Actions intents;
   if (event.overWindow) {
     intents.emplace_back(HideCursor{});
   }
-  if (!event.otherButtonsHeld || !captured_) {
-    EndLostCapture();
+  if (!event.otherButtonsHeld || !held_) {
+    EndLostHold();
     if (!event.overWindow) {
       return intents;
     }
-    const Control target = ControlAt(event, scene);
-    if (target == Control::Marble && event.button == MouseButton::Left &&
+    const MouseHolder target = HolderAt(event, scene);
+    if (target == MouseHolder::Marble && event.button == MouseButton::Left &&
         scene.marblesFollowDrags) {
       intents.emplace_back(LiftMarble{event.cell});
+      dragButtonHeld_ = true;
       return intents;
     }
-    captured_ = true;
-    capture_ = target;
-    captureCell_ = event.cell;
+    held_ = true;
+    holder_ = target;
+    holderCell_ = event.cell;
   }
-  for (const PointerIntent& intent : DeliverPress(event)) {
-    intents.push_back(intent);
+  for (const Action& action : DeliverPress(event)) {
+    intents.push_back(action);
   }
   return intents;
 }
 
-PointerIntents PointerDelivery::DeliverPress(const PointerEvent& event) {
-  switch (capture_) {
-    case Control::Background:
-      return PressBackground(event);
-    case Control::Marble:
+Actions PointerDelivery::DeliverPress(const PointerEvent& event) {
+  switch (holder_) {
+    case MouseHolder::Sky:
+      return PressSky(event);
+    case MouseHolder::Marble:
       if (event.button == MouseButton::Right) {
-        return {RemoveMarble{captureCell_}};
+        return {RemoveMarble{holderCell_}};
       }
       return {};
-    case Control::Hole:
+    case MouseHolder::Hole:
       if (event.button == MouseButton::Left) {
-        return {PlaceMarble{captureCell_}};
+        return {PlaceMarble{holderCell_}};
       }
       return {};
   }
@@ -64,8 +65,8 @@ PointerIntents PointerDelivery::DeliverPress(const PointerEvent& event) {
 }
 
 // Four independent tests: Shift+right-click, say, both redoes and opens the menu.
-PointerIntents PointerDelivery::PressBackground(const PointerEvent& event) {
-  PointerIntents intents;
+Actions PointerDelivery::PressSky(const PointerEvent& event) {
+  Actions intents;
   if (event.button == MouseButton::Left) {
     movingWindow_ = true;
     pressAt_ = event.screen;
@@ -78,44 +79,45 @@ PointerIntents PointerDelivery::PressBackground(const PointerEvent& event) {
     intents.emplace_back(UndoMove{});
   }
   if (event.button == MouseButton::Right) {
-    intents.emplace_back(OpenMenuAtPointer{});
+    intents.emplace_back(OpenMenu{AtPointer{}});
   }
   return intents;
 }
 
 // The window's move is measured from the press in whole screen pixels: the window keeps the
 // offset to the pointer that it had at the press, with no rounding that could add up over moves.
-PointerIntents PointerDelivery::Move(const PointerEvent& event, const PointerScene& scene) {
-  if (scene.dragging) {
+Actions PointerDelivery::Move(const PointerEvent& event, const PointerScene& scene) {
+  if (Dragging(scene)) {
     return {};
   }
   if (!event.otherButtonsHeld) {
-    EndLostCapture();
+    EndLostHold();
   }
-  const bool toBackground =
-      captured_ ? capture_ == Control::Background : event.overWindow && event.cell == kNoCell;
-  if (!toBackground || !movingWindow_) {
+  const bool toSky =
+      held_ ? holder_ == MouseHolder::Sky : event.overWindow && event.cell == kNoCell;
+  if (!toSky || !movingWindow_) {
     return {};
   }
   return {MoveWindow{{windowAtPress_.x + (event.screen.x - pressAt_.x),
                       windowAtPress_.y + (event.screen.y - pressAt_.y)}}};
 }
 
-PointerIntents PointerDelivery::Release(const PointerEvent& event, const PointerScene& scene) {
-  if (scene.dragging) {
+Actions PointerDelivery::Release(const PointerEvent& event, const PointerScene& scene) {
+  if (Dragging(scene)) {
     if (event.button != MouseButton::Left) {
       return {};
     }
+    dragButtonHeld_ = false;
     if (!event.overWindow) {
       return {EndDragOutside{}};
     }
     return {DropMarble{event.cell}};
   }
-  if (captured_ && capture_ == Control::Background) {
+  if (held_ && holder_ == MouseHolder::Sky) {
     movingWindow_ = false;
   }
   if (!event.otherButtonsHeld) {
-    captured_ = false;
+    held_ = false;
   }
   return {};
 }
@@ -123,9 +125,9 @@ PointerIntents PointerDelivery::Release(const PointerEvent& event, const Pointer
 // A popup menu opened by a press takes the mouse, and with it the release that ends the press.
 // When the mouse comes back with no button held, the captured control gets that release, so that
 // the window does not go on following a cursor whose button is up.
-void PointerDelivery::EndLostCapture() {
-  if (captured_ && capture_ == Control::Background) {
+void PointerDelivery::EndLostHold() {
+  if (held_ && holder_ == MouseHolder::Sky) {
     movingWindow_ = false;
   }
-  captured_ = false;
+  held_ = false;
 }

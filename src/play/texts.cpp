@@ -1,7 +1,5 @@
 #include "play/texts.h"
 
-#include <utility>
-
 #include "rules/notation_text.h"
 
 namespace texts {
@@ -34,10 +32,6 @@ std::string CellPlace(CellIndex cell) {
          "列";
 }
 
-std::string MarblesLeft(int count) {
-  return "剩余弹珠：" + std::to_string(count);
-}
-
 std::string MoveBetween(CellIndex from, CellIndex to) {
   return CellPlace(from) + "跳到" + CellPlace(to);
 }
@@ -60,10 +54,6 @@ std::string UndosBackSpoken(int undos) {
 
 std::string UndosTaken(int undos) {
   return "已悔棋 " + std::to_string(undos) + " 步";
-}
-
-std::string HintTargetNote(CellIndex target) {
-  return "，提示：跳到" + CellPlace(target);
 }
 
 std::string HintToGoal(CellIndex from, CellIndex to) {
@@ -203,41 +193,6 @@ std::string PasteRefused(const NotationError& error, TextSource source) {
 
 std::string CopyRefused(const NotationError& error) {
   return NotationRefusal(error) + "，未复制";
-}
-
-const char* CommandLineParserWord(std::string_view english) {
-  static constexpr std::pair<std::string_view, const char*> kWords[] = {
-      {"Usage: %1", "用法：%1"},
-      {"[options]", "[选项]"},
-      {"Options:", "选项："},
-      {"Arguments:", "参数："},
-      {"Unknown option '%1'.", "未知选项：%1"},
-      {"Unknown options: %1.", "未知选项：%1"},
-      {"Unexpected value after '%1'.", "选项 %1 不带值"},
-      {"Missing value after '%1'.", "选项 %1 缺少值"},
-  };
-  for (const auto& [source, word] : kWords) {
-    if (source == english) {
-      return word;
-    }
-  }
-  return nullptr;
-}
-
-std::string CannotReadFile(const std::string& name, const std::string& reason) {
-  return "无法读取 " + name + "：" + reason;
-}
-
-std::string FileRefused(const std::string& name, const NotationError& error) {
-  return name + "：" + NotationRefusal(error);
-}
-
-std::string CannotOpenDisplay(const std::string& display) {
-  return "无法打开显示 " + display;
-}
-
-std::string CannotStartPlatform(const std::string& platform) {
-  return "无法启动窗口平台 " + platform;
 }
 
 }  // namespace texts

@@ -1,11 +1,10 @@
-// Every text that the game gives a player to read or hear, in one place: the game menu's
-// captions, the board's and the count's spoken names, the hint's texts, and what is wrong with a
-// text that is no game. UTF-8. The window and the screen reader take them from here; no other
-// file of the play layer or the window holds a text of its own.
+// Every text that the game decides, in one place: the game menu's entries' captions, a cell's
+// place, the hint's texts, the notices, and what is wrong with a text that is no game. UTF-8.
+// The window shows and speaks them as the game gives them; its own texts are in
+// main_window/window_texts.h.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "play/text_source.h"
 #include "rules/cell.h"
@@ -15,7 +14,6 @@
 namespace texts {
 
 // The game menu.
-inline constexpr const char* kGameMenu = "游戏(&G)";
 inline constexpr const char* kNewGame = "新局(&N)";
 inline constexpr const char* kCustom = "定制(&C)";
 inline constexpr const char* kCustomDone = "定制完毕(&C)";
@@ -28,16 +26,10 @@ inline constexpr const char* kSound = "声音(&S)";
 inline constexpr const char* kAbout = "关于(&A)";
 inline constexpr const char* kExit = "退出(&x)";
 
-// The board as a screen reader names it: the board, each cell by its place and content, the count.
-inline constexpr const char* kBoard = "棋盘";
-inline constexpr const char* kEmptyHole = "空位";
-inline constexpr const char* kMarble = "弹珠";
-inline constexpr const char* kLiftedMarble = "弹珠，已拿起";
-inline constexpr const char* kNameSeparator = "，";
-// Where a cell lies: "第R行第C列", rows and columns counted from 1 at the top left.
+// Where a cell lies: "第R行第C列", rows and columns counted from 1 at the top left; and what parts
+// the pieces of a name or a notice.
 std::string CellPlace(CellIndex cell);
-// "剩余弹珠：N"
-std::string MarblesLeft(int count);
+inline constexpr const char* kNameSeparator = "，";
 
 // The hint. The window shows a short form in one line of the sky; the screen reader reads it whole.
 inline constexpr const char* kHintShown = "提示";
@@ -67,12 +59,9 @@ std::string UndosBackSpoken(int undos);
 inline constexpr const char* kNoHintInDemonstration = "演示中不提示";
 inline constexpr const char* kNoHintInCustomSetup = "定制中不提示";
 std::string UndosTaken(int undos);
-// What the marble to move adds to its name: "，提示：跳到第R行第C列".
-std::string HintTargetNote(CellIndex target);
 
-// A problem's goal: what a hole of it adds to the cell's name, the hint's texts aiming at it, the
-// goal key's notices, and the goal that the position's class rules out.
-inline constexpr const char* kGoalHoleNote = "，目标";
+// A problem's goal: the hint's texts aiming at it, the goal key's notices, and the goal that the
+// position's class rules out.
 // "提示：" and the move, "，可达成目标".
 std::string HintToGoal(CellIndex from, CellIndex to);
 inline constexpr const char* kGoalLost = "已无法达成目标";
@@ -110,33 +99,5 @@ std::string GameLoaded(const ReadingChoice& choice);
 std::string PasteRefused(const NotationError& error, TextSource source);
 // Why Copy wrote nothing, the board being no game paste would take: "棋盘上没有弹珠，未复制".
 std::string CopyRefused(const NotationError& error);
-// The file dialog that Ctrl+O opens: its title and the kinds of file it lists.
-inline constexpr const char* kOpenFileTitle = "打开棋局";
-inline constexpr const char* kOpenFileFilter = "棋局 (*.tolvaro *.txt);;所有文件 (*)";
-
-// The command line.
-inline constexpr const char* kCommandLineDescription = "Tolvaro：单人跳棋游戏";
-inline constexpr const char* kCommandLineFile =
-    "以文件中的棋局开始：一个棋盘，或棋盘和步骤（见 tolvaro(6)）";
-inline constexpr const char* kCommandLineHelp = "显示本帮助后退出";
-inline constexpr const char* kCommandLineOneFile = "只能给一个文件";
-// Qt's command line parser's own words, by their English text: the help's headings and the
-// refusals of an option. None for a text it is not given.
-const char* CommandLineParserWord(std::string_view english);
-// "无法读取 FILE：" and why, in the program's own words rather than the system's.
-std::string CannotReadFile(const std::string& name, const std::string& reason);
-inline constexpr const char* kFileMissing = "没有这个文件";
-inline constexpr const char* kFileIsFolder = "这是文件夹，不是文件";
-inline constexpr const char* kFileNotPlain = "不是普通文件（如管道或设备），不读";
-inline constexpr const char* kFileNotReadable = "没有读取权限";
-inline constexpr const char* kFileReadFailed = "读取出错";
-// "FILE：" and what is wrong with its text.
-std::string FileRefused(const std::string& name, const NotationError& error);
-
-// Why the program cannot start, before any window: "无法打开显示：没有设置 DISPLAY", the display
-// named that cannot be opened, or the windowing platform that did not start.
-inline constexpr const char* kNoDisplayNamed = "无法打开显示：没有设置 DISPLAY";
-std::string CannotOpenDisplay(const std::string& display);
-std::string CannotStartPlatform(const std::string& platform);
 
 }  // namespace texts

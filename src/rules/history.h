@@ -22,6 +22,9 @@ class History {
 
   // Moves in force.
   int MovesMade() const { return cursor_; }
+  // Forgets the undone moves, as a new move would.
+  void DropUndone() { length_ = cursor_; }
+
   // Move n of the line (1-based), in force or undone; n must be 1..length.
   const Move& At(int n) const { return moves_[static_cast<std::size_t>(n - 1)]; }
   int Length() const { return length_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "rules/cell.h"
 #include "rules/history.h"
 #include "rules/notation_board.h"
 #include "rules/notation_jumps.h"
@@ -11,16 +12,9 @@
 
 namespace {
 
-constexpr int PlayableCellCount() {
-  int count = 0;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    count += IsPlayable(cell) ? 1 : 0;
-  }
-  return count;
-}
 // Every move takes a marble off the board, the first needs a hole and the last leaves a marble:
 // a line of legal moves always fits the line of play, and the text needs no bound of its own.
-static_assert(PlayableCellCount() - 2 <= History::kCapacity);
+static_assert(kPlayableCount - 2 <= History::kCapacity);
 
 std::string WriteBoard(const Position& board) {
   std::string text;
@@ -171,11 +165,8 @@ std::variant<WrittenGame, NotationError> ReadGame(std::string_view text) {
     return *error;
   }
   const ChosenReading& chosen = std::get<ChosenReading>(reading);
-  WrittenGame game{.start = chosen.start,
-                   .boardGiven = board.board.has_value(),
-                   .moves = chosen.moves,
-                   .goal = std::nullopt,
-                   .choice = chosen.choice};
+  WrittenGame game{
+      .start = chosen.start, .moves = chosen.moves, .goal = std::nullopt, .choice = chosen.choice};
   if (goal && goal->board) {
     game.goal = goal->board;
     game.choice.marble = game.choice.marble != 0 ? game.choice.marble : goal->marble;

@@ -27,7 +27,6 @@
 // (`goal d4`), several for a pattern (a line `goal`, then its board).
 struct WrittenGame {
   Position start = Position::Start();
-  bool boardGiven = false;
   std::vector<Move> moves;
   std::optional<Position> goal{};
   // How the text was read where it could have been read otherwise.

@@ -23,6 +23,7 @@
 
 class EndgameData {
  public:
+  // The endgame table's families of classes (endgame_table.h), a part of the file each.
   static constexpr int kFamilies = 3;
 
   // The file built into the game.

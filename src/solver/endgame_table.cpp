@@ -8,6 +8,7 @@
 #include "base/sort_unique.h"
 #include "solver/combination_rank.h"
 #include "solver/endgame_data.h"
+#include "solver/golden_product.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class PositionSet {
  private:
   Bits& SlotFor(Bits position) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = static_cast<std::size_t>((position * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+    std::size_t slot = static_cast<std::size_t>(GoldenProduct(position) >> 20) & mask;
     while (slots_[slot] != 0 && slots_[slot] != position) {
       slot = (slot + 1) & mask;
     }
@@ -159,7 +160,7 @@ std::uint32_t EndgameTable::Family::Scrambled(std::uint32_t number) const {
   // Each step is one to one on numbers of `bits` bits: a product with an odd number, and an
   // exclusive or with the number's own top half.
   const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
-  std::uint64_t x = (number * 0x9E3779B97F4A7C15ULL) & mask;
+  std::uint64_t x = GoldenProduct(number) & mask;
   x ^= x >> ((bits + 1) / 2);
   return static_cast<std::uint32_t>((x * 0xBF58476D1CE4E5B9ULL) & mask);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "solver/board_bits.h"
+#include "solver/endgame_data.h"
 
 class EndgameTable {
  public:
@@ -59,11 +60,10 @@ class EndgameTable {
     std::vector<std::uint16_t> lows;
     std::vector<std::uint32_t> starts;
   };
-  static constexpr int kFamilies = 3;
   // A family's positions as their numbers, increasing; nothing when stopped.
   std::optional<std::vector<std::uint32_t>> Numbers(int family,
                                                     const std::atomic<bool>& stop) const;
 
   int marbles_;
-  std::array<std::optional<Family>, kFamilies> families_;
+  std::array<std::optional<Family>, EndgameData::kFamilies> families_;
 };

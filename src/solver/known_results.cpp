@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "solver/golden_product.h"
+
 namespace {
 
 constexpr Bits kAnswerBit = Bits{1} << 62;
@@ -27,7 +29,7 @@ Bits KnownResults::Key(Bits canonical, int goal) {
 
 Bits* KnownResults::Bucket(Bits* slots, Bits key) {
   // The hash's top 32 bits scaled to the number of buckets.
-  const Bits hash = (key * 0x9E3779B97F4A7C15ULL) >> 32;
+  const Bits hash = GoldenProduct(key) >> 32;
   const auto bucket = static_cast<std::size_t>((hash * (kSlots / kBucketSlots)) >> 32);
   return slots + bucket * kBucketSlots;
 }

@@ -50,7 +50,7 @@ class DemonstrationTest : public PlayTest {
 TEST_F(DemonstrationTest, StartingSetsUpANewGameAndLocksTheBoard) {
   DragToHole(10, 24);
   Effects started;
-  started.demoStarted = true;  // the timer waits a whole interval for the first move
+  started.restartDemoInterval = true;  // the timer waits a whole interval for the first move
   EXPECT_EQ(ChooseEntry(MenuEntryId::Demo), started);
   EXPECT_EQ(Snap(game), NewGameSnapshot());
   EXPECT_EQ(game.mode(), Mode::Demonstration);
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         UndoRedoWay{"ctrl_and_shift_click_on_the_sky",
                     [](PlayTest& play) { return play.mouse.Click(kSky, kLeft, kCtrl); },
                     [](PlayTest& play) { return play.mouse.Click(kSky, kLeft, kShift); }},
-        UndoRedoWay{"shortcut_keys", [](PlayTest& play) { return play.PressKey(BoardKey::Undo); },
-                    [](PlayTest& play) { return play.PressKey(BoardKey::Redo); }}),
+        UndoRedoWay{"shortcut_keys", [](PlayTest& play) { return play.PressKey(Shortcut::Undo); },
+                    [](PlayTest& play) { return play.PressKey(Shortcut::Redo); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // After k scripted moves and one undo, the next tick makes its own row exactly when that row is

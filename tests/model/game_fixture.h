@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <set>
+#include <variant>
 
 #include "board_picture.h"
 #include "case_name.h"
@@ -64,7 +65,7 @@ inline void PrintTo(const Effects& effects, std::ostream* out) {
   *out << "{sounds " << effects.sounds << (effects.openMenu ? ", menu" : "")
        << (effects.openAbout ? ", about" : "") << (effects.openHelp ? ", help" : "")
        << (effects.endProgram ? ", end" : "")
-       << (effects.demoStarted ? ", demonstration started" : "")
+       << (effects.restartDemoInterval ? ", demonstration's interval restarted" : "")
        << (effects.stopHintSearch ? ", search stopped" : "")
        << (effects.askHint ? ", hint asked" : "")
        << (effects.startHintTextTime ? ", hint text" : "");
@@ -93,7 +94,7 @@ struct Desktop {
     menus += effects.openMenu ? 1 : 0;
     abouts += effects.openAbout ? 1 : 0;
     ends += effects.endProgram ? 1 : 0;
-    demoStarts += effects.demoStarted ? 1 : 0;
+    demoStarts += effects.restartDemoInterval ? 1 : 0;
     if (effects.moveWindowTo) {
       window = *effects.moveWindowTo;
       ++windowMoves;
@@ -181,11 +182,16 @@ class Mouse {
   std::set<MouseButton> held_;
 };
 
+// A key of the board or a shortcut, as a player presses it.
+using Key = std::variant<BoardKey, Shortcut>;
+
 // A new game, as the program starts it. Cases given as tables reach its members from outside.
 class PlayTest : public ::testing::Test {
  public:
   Effects ChooseEntry(MenuEntryId id) { return desktop.CarryOut(game.Handle(id)); }
-  Effects PressKey(BoardKey key) { return desktop.CarryOut(game.Handle(key)); }
+  Effects PressKey(Key key) {
+    return desktop.CarryOut(std::visit([this](auto meaning) { return game.Handle(meaning); }, key));
+  }
   // A move as a player drags it: the marble pressed, then released on the hole.
   Effects DragToHole(CellIndex from, CellIndex to) { return mouse.Drag(from, On(to)); }
   Effects Undo() { return ChooseEntry(MenuEntryId::Undo); }

@@ -38,7 +38,7 @@ class GameTextTest : public PlayTest {
   }
   // Copy's text, as the desktop puts it on the clipboard.
   std::string Copied() {
-    const Effects copy = PressKey(BoardKey::Copy);
+    const Effects copy = PressKey(Shortcut::Copy);
     EXPECT_TRUE(copy.copyText.has_value());
     return copy.copyText.value_or("");
   }
@@ -77,7 +77,7 @@ TEST_F(GameTextTest, CopyInEveryMode) {
 TEST_F(GameTextTest, CopyOfAnEmptyBoardWritesNothingAndSaysWhy) {
   ChooseEntry(MenuEntryId::Custom);
   ASSERT_EQ(game.board(), Position::Empty());
-  const Effects copy = PressKey(BoardKey::Copy);
+  const Effects copy = PressKey(Shortcut::Copy);
   EXPECT_FALSE(copy.copyText.has_value());
   EXPECT_TRUE(copy.startHintTextTime);
   EXPECT_EQ(NoticeShown(), "棋盘上没有弹珠，未复制");
@@ -123,7 +123,8 @@ TEST_F(GameTextTest, MovesAloneAreAGameFromTheStart) {
 }
 
 // Undo walks the pasted moves back to the pasted board; once more, and the game that was there
-// comes back whole, its moves waiting for redo too; redo then goes on along that game's line.
+// comes back, its moves in force made; the paste dropped its move that waited for redo, as a move
+// would have. Redo then goes forward into the pasted game again, at its first position.
 TEST_F(GameTextTest, UndoAtThePastedGamesStartBringsBackTheGameItReplaced) {
   DragToHole(22, 24);
   DragToHole(9, 23);
@@ -131,23 +132,64 @@ TEST_F(GameTextTest, UndoAtThePastedGamesStartBringsBackTheGameItReplaced) {
   Undo();
   const Whole before = Capture(game);
 
-  Paste("ooo/ooo/ooooooo/ooo.ooo/ooooooo/ooo/o.o d5-d7 b4-d4");  // not the start: a setup's board
+  const char* const pasted = "ooo/ooo/ooooooo/ooo.ooo/ooooooo/ooo/o.o d5-d7 b4-d4";  // a setup's
+  Paste(pasted);
   ASSERT_EQ(game.history().MovesMade(), 2);
   EXPECT_TRUE(game.CanUndo());
   Undo();
   Undo();
   EXPECT_EQ(game.history().MovesMade(), 0);
+  const Position pastedBoard = game.board();
   EXPECT_TRUE(game.CanUndo());  // the way back to the game replaced
   const int soundsBefore = desktop.sounds;
   TurnSoundOn();
   Undo();
   EXPECT_EQ(desktop.sounds, soundsBefore + 1);
   Whole back = Capture(game);
-  EXPECT_EQ(back.seen, before.seen);
-  EXPECT_EQ(back.line, before.line);
+  EXPECT_EQ(back.seen.shown, before.seen.shown);
+  EXPECT_EQ(back.seen.countLabelCell, before.seen.countLabelCell);
+  EXPECT_EQ(back.seen.countShown, before.seen.countShown);
+  EXPECT_EQ(back.line, (std::vector<Move>{{22, 24}, {9, 23}}));
   EXPECT_EQ(NoticeShown(), "已回到粘贴前的棋局");
+  EXPECT_TRUE(game.CanRedo());  // into the pasted game
   Redo();
-  EXPECT_EQ(game.history().MovesMade(), 3);
+  EXPECT_EQ(game.history().MovesMade(), 0);
+  EXPECT_EQ(game.board(), pastedBoard);
+}
+
+// Redo after undoing a paste goes forward into the pasted game, to its first position, with the
+// move sound and the notice that it is loaded; its own moves then redo one by one, with its count
+// hidden as a setup's is. A move made in the game brought back drops the pasted game instead.
+TEST_F(GameTextTest, RedoGoesForwardIntoThePastedGameAgain) {
+  DragToHole(22, 24);
+  Paste("ooo/ooo/ooooooo/ooo.ooo/ooooooo/ooo/o.o d5-d7 b4-d4");
+  const Whole pastedGame = Capture(game);
+  Undo();
+  Undo();
+  const Position firstBoard = game.board();
+  Undo();
+  ASSERT_EQ(game.history().MovesMade(), 1);
+  ASSERT_EQ(game.history().At(1), (Move{22, 24}));
+  TurnSoundOn();
+  const int soundsBefore = desktop.sounds;
+
+  Redo();
+  EXPECT_EQ(desktop.sounds, soundsBefore + 1);
+  EXPECT_EQ(NoticeShown(), "已载入棋局");
+  EXPECT_EQ(game.board(), firstBoard);
+  EXPECT_EQ(game.history().MovesMade(), 0);
+  EXPECT_FALSE(game.countShown());
+  Redo();
+  Redo();
+  EXPECT_EQ(Capture(game), pastedGame);
+  EXPECT_FALSE(game.CanRedo());
+
+  Undo();
+  Undo();
+  Undo();             // the first game again
+  DragToHole(9, 23);  // c2-c4 rather than the paste
+  EXPECT_FALSE(game.CanRedo());
+  EXPECT_EQ(game.history().MovesMade(), 2);
 }
 
 TEST_F(GameTextTest, EachPasteKeepsTheGameBeforeIt) {
@@ -197,9 +239,29 @@ TEST_F(GameTextTest, APasteEndsTheModes) {
   EXPECT_EQ(game.mode(), Mode::Playing);
   Undo();
   Undo();
-  EXPECT_EQ(game.mode(), Mode::CustomSetup);
+  EXPECT_EQ(game.mode(), Mode::Playing);
   EXPECT_TRUE(game.board().HasMarble(24));
   EXPECT_EQ(game.board().MarbleCount(), 1);
+}
+
+// A setup being edited when a text was pasted comes back as a finished setup leaves it: played on,
+// its marbles dragged, the count hidden, the menu offering a new setup rather than its end.
+TEST_F(GameTextTest, APasteDuringASetupUndoneIsAFinishedSetup) {
+  ChooseEntry(MenuEntryId::Custom);
+  for (const CellIndex cell : {22, 23}) {
+    mouse.Click(On(cell), kLeft);
+  }
+  Paste("b4-d4");
+  Undo();
+  Undo();
+  EXPECT_EQ(game.mode(), Mode::Playing);
+  EXPECT_EQ(StateOf(game, MenuEntryId::Custom).caption, "定制(&C)");
+  EXPECT_TRUE(game.MarblesDraggable());
+  EXPECT_FALSE(game.countShown());
+  EXPECT_EQ(game.history().Length(), 0);
+  DragToHole(22, 24);
+  EXPECT_EQ(game.history().MovesMade(), 1);
+  EXPECT_EQ(game.MarblesLeft(), 1);
 }
 
 // A text that is no game leaves the game exactly as it was, and says what is wrong, naming where
@@ -273,7 +335,7 @@ TEST_F(GameTextTest, CopyThenPasteGivesTheSameGame) {
     for (const Move& move : line) {
       Mouse(original, desktop).Drag(move.from, On(move.to));
     }
-    const Effects copy = original.Handle(BoardKey::Copy);
+    const Effects copy = original.Handle(Shortcut::Copy);
     ASSERT_TRUE(copy.copyText.has_value());
 
     Game pasted;
@@ -304,9 +366,9 @@ TEST_F(GameTextTest, ALiftedMarbleStaysForCopyAndGoesHomeAtAPaste) {
   PressKey(BoardKey::Up);
   PressKey(BoardKey::Activate);
   ASSERT_EQ(LiftedCell(game), 17);
-  PressKey(BoardKey::Copy);
+  PressKey(Shortcut::Copy);
   EXPECT_EQ(LiftedCell(game), 17);
-  PressKey(BoardKey::Paste);
+  PressKey(Shortcut::Paste);
   EXPECT_EQ(LiftedCell(game), 17);  // the clipboard's text has yet to come
   Paste("nonsense");
   EXPECT_EQ(LiftedCell(game), std::nullopt);
@@ -316,9 +378,9 @@ TEST_F(GameTextTest, ALiftedMarbleStaysForCopyAndGoesHomeAtAPaste) {
 // text comes.
 TEST_F(GameTextTest, TheBookAndFileKeysAskTheDesktop) {
   const struct {
-    BoardKey key;
+    Shortcut key;
     bool Effects::*asked;
-  } kKeys[] = {{BoardKey::Book, &Effects::openBook}, {BoardKey::OpenFile, &Effects::openFile}};
+  } kKeys[] = {{Shortcut::Book, &Effects::openBook}, {Shortcut::OpenFile, &Effects::openFile}};
   for (const auto& [key, asked] : kKeys) {
     Effects expected;
     expected.*asked = true;
@@ -327,22 +389,19 @@ TEST_F(GameTextTest, TheBookAndFileKeysAskTheDesktop) {
   }
 }
 
-// The clipboard's text comes after Ctrl+V, when its owner answers, as the answer to that paste.
+// The clipboard's text comes after Ctrl+V, when its owner answers: the window reads it and plays
+// it as one text, unless a command meanwhile ended the waiting paste, as the game's end table says.
 class PasteAnswerTest : public GameTextTest {
  public:
-  int AskPaste() { return PressKey(BoardKey::Paste).readClipboard.value_or(0); }
-  Effects Answer(int paste, std::optional<std::string> text = "b4-d4 c2-c4") {
-    return desktop.CarryOut(game.Handle(PastedText{.text = std::move(text), .answers = paste}));
-  }
-  bool Played() const { return game.history().MovesMade() == 2 && game.mode() == Mode::Playing; }
+  Effects Answer(PastedText pasted) { return desktop.CarryOut(game.Handle(std::move(pasted))); }
 };
 
 // Meanwhile the game goes on as ever; what the player does has moved on from the paste, and the
-// text that comes after it is dropped, changing nothing at all. What is no action of the player's
-// (the pointer passing, the demonstration's tick) leaves the paste waiting.
+// text that comes after it is dropped. What is no action of the player's (the pointer passing,
+// the demonstration's tick) leaves the paste waiting.
 struct Meanwhile {
   const char* name;
-  std::function<void(PasteAnswerTest&)> input;
+  Command input;
   bool played;
 };
 
@@ -352,65 +411,47 @@ class PasteMeanwhileTest : public PasteAnswerTest,
 TEST_P(PasteMeanwhileTest, TheTextIsPlayedUnlessThePlayerMovedOn) {
   ChooseEntry(MenuEntryId::Demo);
   Tick();
-  const int paste = AskPaste();
-  EXPECT_TRUE(game.pasteWaiting());
-  GetParam().input(*this);
-  EXPECT_EQ(game.pasteWaiting(), GetParam().played);
-  const Whole before = Capture(game);
-  const Effects answered = Answer(paste);
-  if (GetParam().played) {
-    EXPECT_TRUE(Played());
-    EXPECT_EQ(NoticeShown(), "已载入棋局");
-  } else {
-    EXPECT_EQ(Capture(game), before);
-    EXPECT_EQ(answered, Effects());
-  }
-  EXPECT_FALSE(game.pasteWaiting());
+  PressKey(Shortcut::Paste);
+  EXPECT_EQ(game.EndsOf(GetParam().input).waitingPaste, !GetParam().played);
 }
+
+const PointerEvent kPassingOverCell{24, true, MouseButton::None, kNoKeys, false, {}, {}};
+const PointerEvent kPressOnCell{24, true, MouseButton::Left, kNoKeys, false, {}, {}};
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, PasteMeanwhileTest,
-    ::testing::Values(
-        Meanwhile{"nothing", [](PasteAnswerTest&) {}, true},
-        Meanwhile{"a_demonstration_tick", [](PasteAnswerTest& test) { test.Tick(); }, true},
-        Meanwhile{"the_pointer_passing", [](PasteAnswerTest& test) { test.mouse.Move(On(24)); },
-                  true},
-        Meanwhile{"a_click_on_the_board",
-                  [](PasteAnswerTest& test) { test.mouse.Click(On(24), kLeft); }, false},
-        Meanwhile{"an_arrow_key", [](PasteAnswerTest& test) { test.PressKey(BoardKey::Right); },
-                  false},
-        Meanwhile{"the_hint_key", [](PasteAnswerTest& test) { test.PressKey(BoardKey::Hint); },
-                  false},
-        Meanwhile{"a_menu_entry",
-                  [](PasteAnswerTest& test) { test.ChooseEntry(MenuEntryId::Sound); }, false},
-        Meanwhile{"a_game_opened", [](PasteAnswerTest& test) { test.Paste("d6-d4"); }, false}),
+    ::testing::Values(Meanwhile{"a_demonstration_tick", DemoTimerTick{}, true},
+                      Meanwhile{"the_pointer_passing", PointerMove{kPassingOverCell}, true},
+                      Meanwhile{"a_click_on_the_board", PointerPress{kPressOnCell}, false},
+                      Meanwhile{"an_arrow_key", BoardKey::Right, false},
+                      Meanwhile{"the_hint_key", BoardKey::Hint, false},
+                      Meanwhile{"ctrl_v_again", Shortcut::Paste, false},
+                      Meanwhile{"a_menu_entry", MenuEntryId::Sound, false},
+                      Meanwhile{"a_game_opened", PastedText{"d6-d4"}, false}),
     CaseName());
 
-// A paste pressed again waits for its own text: the first one's comes too late, the latest one's
-// is played once.
-TEST_F(PasteAnswerTest, TheLatestPasteTakesOnlyItsOwnText) {
-  const int first = AskPaste();
-  const int second = AskPaste();
-  EXPECT_NE(first, second);
-  EXPECT_EQ(Answer(first), Effects());
-  EXPECT_EQ(game.history().MovesMade(), 0);
-  Answer(second);
-  EXPECT_TRUE(Played());
-  EXPECT_EQ(Answer(second, "d6-d4"), Effects());
-  EXPECT_TRUE(Played());
+// The text that comes is played as one command: the lifted marble is as the paste key left it
+// until then, and the game then is the text's.
+TEST_F(PasteAnswerTest, TheTextIsPlayedWhenItComes) {
+  ChooseEntry(MenuEntryId::Demo);
+  Tick();
+  PressKey(Shortcut::Paste);
+  EXPECT_EQ(game.mode(), Mode::Demonstration);
+  Answer(PastedText{"b4-d4 c2-c4"});
+  EXPECT_EQ(game.history().MovesMade(), 2);
+  EXPECT_EQ(game.mode(), Mode::Playing);
+  EXPECT_EQ(NoticeShown(), "已载入棋局");
 }
 
 // An owner that did not answer in time: the paste ends, saying so, and the game is as it was.
 TEST_F(PasteAnswerTest, AnOwnerThatDoesNotAnswerChangesNothingAndSaysSo) {
   DragToHole(22, 24);
   const Whole before = Capture(game);
-  const int paste = AskPaste();
-  const Effects answered =
-      desktop.CarryOut(game.Handle(PastedText{.text = {}, .answers = paste, .unanswered = true}));
+  PressKey(Shortcut::Paste);
+  const Effects answered = Answer(PastedText{.text = {}, .unanswered = true});
   EXPECT_EQ(Capture(game), before);
   EXPECT_TRUE(answered.startHintTextTime);
   EXPECT_EQ(NoticeShown(), "剪贴板没有应答");
-  EXPECT_FALSE(game.pasteWaiting());
 }
 
 }  // namespace

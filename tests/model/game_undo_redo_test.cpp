@@ -32,8 +32,8 @@ TEST_P(UnavailableUndoRedoTest, DoesNothingAfterANewGame) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, UnavailableUndoRedoTest,
     ::testing::Values(
-        Way{"UndoKey", [](PlayTest& play) { play.PressKey(BoardKey::Undo); }},
-        Way{"RedoKey", [](PlayTest& play) { play.PressKey(BoardKey::Redo); }},
+        Way{"UndoKey", [](PlayTest& play) { play.PressKey(Shortcut::Undo); }},
+        Way{"RedoKey", [](PlayTest& play) { play.PressKey(Shortcut::Redo); }},
         Way{"UndoEntry", [](PlayTest& play) { play.ChooseEntry(MenuEntryId::Undo); }},
         Way{"RedoEntry", [](PlayTest& play) { play.ChooseEntry(MenuEntryId::Redo); }},
         Way{"CtrlClick", [](PlayTest& play) { play.mouse.Click(kSky, kLeft, kCtrl); }},

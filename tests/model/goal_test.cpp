@@ -90,8 +90,7 @@ TEST_F(GoalTest, AnOpenedGameBringsItsGoal) {
   Position start = Position::Start();
   start.Place(kCentreCell);
   start.Remove(kBottomMiddle);
-  game.Handle(OpenGame{WrittenGame{
-      .start = start, .boardGiven = true, .moves = {}, .goal = Holes({kBottomMiddle})}});
+  game.Handle(OpenGame{WrittenGame{.start = start, .moves = {}, .goal = Holes({kBottomMiddle})}});
   EXPECT_EQ(game.board(), start);
   EXPECT_EQ(game.goal(), Holes({kBottomMiddle}));
   // One without a goal has none, whatever the game before had.
@@ -122,7 +121,7 @@ TEST_F(GoalTest, CopyThenPasteKeepsTheGoal) {
   for (const CellIndex cell : {kBottomMiddle, kLeftMiddle}) {
     GoalKeyOn(cell);
     const Position goal = *game.goal();
-    const Effects copy = PressKey(BoardKey::Copy);
+    const Effects copy = PressKey(Shortcut::Copy);
     ASSERT_TRUE(copy.copyText.has_value());
     ChooseEntry(MenuEntryId::NewGame);
     Paste(*copy.copyText);
@@ -135,7 +134,7 @@ TEST_F(GoalTest, CopyWritesTheGoal) {
   DragToHole(10, 24);
   GoalKeyOn(kBottomMiddle);
   GoalKeyOn(kLeftMiddle);
-  const Effects copy = PressKey(BoardKey::Copy);
+  const Effects copy = PressKey(Shortcut::Copy);
   EXPECT_EQ(copy.copyText, WriteGame(Position::Start(), std::vector<Move>{{10, 24}},
                                      Holes({kBottomMiddle, kLeftMiddle})));
 }

@@ -3,7 +3,6 @@
 // in the demonstration and a custom setup a notice says that no hint is given; a second H takes
 // the way back that a hint offers once the centre is lost; and the texts the hint says.
 #include "play/hint_text.h"
-#include "play/texts.h"
 
 #include <string>
 #include <variant>
@@ -191,7 +190,7 @@ TEST_F(HintTest, TheDemonstrationsNoticeEndsWithIt) {
   }
 
   ChooseEntry(MenuEntryId::Demo);
-  desktop.CarryOut(game.Handle(BoardKey::Copy));
+  desktop.CarryOut(game.Handle(Shortcut::Copy));
   for (int tick = 1; tick <= Game::kDemoLastTick; ++tick) {
     Tick();
   }
@@ -201,8 +200,8 @@ TEST_F(HintTest, TheDemonstrationsNoticeEndsWithIt) {
 INSTANTIATE_TEST_SUITE_P(Inputs, NextInputTest,
                          ::testing::Values(NextInput{"arrow", BoardKey::Left},
                                            NextInput{"escape", BoardKey::Cancel},
-                                           NextInput{"undo_key", BoardKey::Undo},
-                                           NextInput{"menu_key", BoardKey::Menu},
+                                           NextInput{"undo_key", Shortcut::Undo},
+                                           NextInput{"menu_key", Shortcut::Menu},
                                            NextInput{"mouse_press", PointerPress{kPressOnSky}},
                                            NextInput{"menu_entry", MenuEntryId::Sound},
                                            NextInput{"demonstration_tick", DemoTimerTick{}}),
@@ -310,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {Aim::OneMarble, Move{9, 23}, std::nullopt},
                 std::nullopt,
                 false},
-        SecondH{"help_key_between", {Aim::None, std::nullopt, 3}, BoardKey::Help, true},
+        SecondH{"help_key_between", {Aim::None, std::nullopt, 3}, Shortcut::Help, true},
         SecondH{"arrow_between", {Aim::None, std::nullopt, 3}, BoardKey::Left, false},
         SecondH{"sound_entry_between", {Aim::None, std::nullopt, 3}, MenuEntryId::Sound, false}),
     CaseName{});
@@ -421,10 +420,5 @@ INSTANTIATE_TEST_SUITE_P(
                  "已达成目标",
                  true}),
     CaseName{});
-
-TEST(HintTargetNoteTest, NamesTheHoleFromOne) {
-  EXPECT_EQ(texts::HintTargetNote(24), "，提示：跳到第4行第4列");
-  EXPECT_EQ(texts::HintTargetNote(2), "，提示：跳到第1行第3列");
-}
 
 }  // namespace

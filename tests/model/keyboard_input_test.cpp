@@ -9,9 +9,9 @@ namespace {
 
 class KeyboardTest : public PlayTest {
  public:
-  Effects Press(BoardKey key) { return PressKey(key); }
-  void Press(const std::vector<BoardKey>& keys) {
-    for (const BoardKey key : keys) {
+  Effects Press(Key key) { return PressKey(key); }
+  void Press(const std::vector<Key>& keys) {
+    for (const Key& key : keys) {
       Press(key);
     }
   }
@@ -32,7 +32,7 @@ class KeyboardTest : public PlayTest {
 
 struct CursorStep {
   const char* name;
-  std::vector<BoardKey> keys;
+  std::vector<Key> keys;
   CellIndex ends;
 };
 
@@ -48,6 +48,7 @@ TEST_P(CursorTest, StaysOnThePlayableCells) {
 }
 
 using K = BoardKey;
+using S = Shortcut;
 INSTANTIATE_TEST_SUITE_P(
     Walks, CursorTest,
     ::testing::Values(
@@ -94,7 +95,7 @@ TEST_F(KeyboardTest, AJumpByKeysIsTheSameAsADrop) {
 struct RefusedByKeys {
   const char* name;
   CellIndex lift;
-  std::vector<BoardKey> then;  // after the lift
+  std::vector<Key> then;  // after the lift
 };
 
 class RefusedKeyTest : public KeyboardTest, public ::testing::WithParamInterface<RefusedByKeys> {};
@@ -106,7 +107,7 @@ TEST_P(RefusedKeyTest, PutsTheMarbleBack) {
   CursorTo(GetParam().lift);
   Press(K::Activate);
   ASSERT_EQ(LiftedCell(game), GetParam().lift);
-  for (const BoardKey key : GetParam().then) {
+  for (const Key& key : GetParam().then) {
     Press(key);
   }
   EXPECT_EQ(LiftedCell(game), std::nullopt);
@@ -149,17 +150,17 @@ TEST_F(KeyboardTest, BoardKeysDoNothingUnderTheDemonstration) {
   const Snapshot before = Snap(game);
   Press({K::Left, K::Left, K::Activate, K::Cancel, K::Up, K::Activate, K::Activate});
   EXPECT_EQ(Snap(game), before);
-  Press(K::Undo);
+  Press(S::Undo);
   EXPECT_EQ(game.history().MovesMade(), 1);
   EXPECT_EQ(game.countLabelCell(), 23);  // the hole the second row filled
-  Press(K::Redo);
+  Press(S::Redo);
   EXPECT_EQ(Snap(game), before);
   EXPECT_EQ(game.cursor(), kCentreCell);
   EXPECT_FALSE(game.cursorShown());
   // The menu still opens, on the cursor's cell, so the player can stop the run.
-  const Effects menu = Press(K::Menu);
+  const Effects menu = Press(S::Menu);
   EXPECT_TRUE(menu.openMenu);
-  EXPECT_EQ(menu.menuAtCell, kCentreCell);
+  EXPECT_EQ(menu.menuAt, MenuPlace{OnCell{kCentreCell}});
 }
 
 // F1 asks the desktop for the help in every mode and changes nothing of the game: a marble the
@@ -172,7 +173,7 @@ TEST_F(KeyboardTest, TheHelpKeyOpensTheHelpInEveryModeAndChangesNothing) {
     const std::optional<CellIndex> lifted = LiftedCell(game);
     const CellIndex cursor = game.cursor();
     const std::optional<Notice> notice = game.notice();
-    EXPECT_EQ(Press(K::Help), help) << where;
+    EXPECT_EQ(Press(S::Help), help) << where;
     EXPECT_EQ(Snap(game), before) << where;
     EXPECT_EQ(LiftedCell(game), lifted) << where;
     EXPECT_EQ(game.cursor(), cursor) << where;
@@ -194,16 +195,16 @@ TEST_F(KeyboardTest, TheHelpKeyOpensTheHelpInEveryModeAndChangesNothing) {
 }
 
 TEST_F(KeyboardTest, ShortcutsDoWhatTheirEntriesDo) {
-  EXPECT_EQ(Press(K::Undo), Effects{});  // nothing to take back
-  EXPECT_EQ(Press(K::Redo), Effects{});
+  EXPECT_EQ(Press(S::Undo), Effects{});  // nothing to take back
+  EXPECT_EQ(Press(S::Redo), Effects{});
   DragToHole(10, 24);
   DragToHole(31, 17);  // 31 over 24 into 17
   TurnSoundOn();
-  EXPECT_EQ(Press(K::Undo).sounds, 1);
+  EXPECT_EQ(Press(S::Undo).sounds, 1);
   EXPECT_EQ(Shown(game), AfterFirstMovePicture());
-  EXPECT_EQ(Press(K::Redo).sounds, 1);
+  EXPECT_EQ(Press(S::Redo).sounds, 1);
   EXPECT_EQ(game.history().MovesMade(), 2);
-  EXPECT_EQ(Press(K::Redo), Effects{});  // nothing waits
+  EXPECT_EQ(Press(S::Redo), Effects{});  // nothing waits
   EXPECT_FALSE(game.cursorShown());      // shortcuts are not board keys
 }
 
@@ -212,7 +213,7 @@ TEST_F(KeyboardTest, ShortcutsDoWhatTheirEntriesDo) {
 TEST_F(KeyboardTest, UndoPutsALiftedMarbleBackFirst) {
   DragToHole(10, 24);
   Press({K::Down, K::Activate});  // lift 31
-  Press(K::Undo);
+  Press(S::Undo);
   EXPECT_EQ(LiftedCell(game), std::nullopt);
   EXPECT_EQ(Shown(game), StartPicture());
 }
@@ -221,8 +222,8 @@ TEST_F(KeyboardTest, UndoPutsALiftedMarbleBackFirst) {
 // entries do: the marble stays lifted.
 TEST_F(KeyboardTest, UndoAndRedoWithNothingToDoLeaveTheMarbleLifted) {
   Press({K::Down, K::Activate});  // lift 31
-  Press(K::Undo);
-  Press(K::Redo);
+  Press(S::Undo);
+  Press(S::Redo);
   EXPECT_EQ(LiftedCell(game), 31);
   EXPECT_EQ(LiftedByOf(game), LiftedBy::Keys);
 }

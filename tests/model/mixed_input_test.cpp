@@ -12,8 +12,8 @@ namespace {
 
 class MixedInputTest : public PlayTest {
  public:
-  void Keys(std::initializer_list<BoardKey> keys) {
-    for (const BoardKey key : keys) {
+  void Keys(std::initializer_list<Key> keys) {
+    for (const Key& key : keys) {
       PressKey(key);
     }
   }
@@ -56,6 +56,7 @@ TEST_P(MixedSequenceTest, KeepsEveryMarbleAndLeavesTheMouseFree) {
 }
 
 using K = BoardKey;
+using S = Shortcut;
 INSTANTIATE_TEST_SUITE_P(
     Sequences, MixedSequenceTest,
     ::testing::Values(
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"drag_then_ctrl_z_undoes",
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
-                   play.Keys({K::Undo});
+                   play.Keys({S::Undo});
                    play.mouse.Release(On(24), kLeft);
                  },
                  std::nullopt, std::nullopt, 0, 0},
@@ -94,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"drag_then_menu_key",
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
-                   play.Keys({K::Menu});
+                   play.Keys({S::Menu});
                    play.mouse.PopupTakesTheReleases();
                  },
                  std::nullopt, std::nullopt, 1, 1},
         Sequence{"drag_then_menu_key_then_a_click_on_the_hole_makes_no_jump",
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
-                   play.Keys({K::Menu});
+                   play.Keys({S::Menu});
                    play.mouse.PopupTakesTheReleases();
                    play.mouse.Click(On(24), kLeft);
                  },
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"drag_then_menu_key_then_a_sky_drag_moves_the_window",
                  [](MixedInputTest& play) {
                    play.HoldDragOf(10);
-                   play.Keys({K::Menu});
+                   play.Keys({S::Menu});
                    play.mouse.PopupTakesTheReleases();
                    const ScreenPoint before = play.desktop.window;
                    play.mouse.Press(kSky, kLeft);
@@ -200,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"outside_release_then_the_menu_key",
                  [](MixedInputTest& play) {
                    play.mouse.Drag(10, kOutside);
-                   play.Keys({K::Menu});
+                   play.Keys({S::Menu});
                  },
                  std::nullopt, std::nullopt, 1, 1},
         Sequence{"outside_release_then_ctrl_y_with_nothing_to_redo",
                  [](MixedInputTest& play) {
                    play.mouse.Drag(10, kOutside);
-                   play.Keys({K::Redo});
+                   play.Keys({S::Redo});
                  },
                  std::nullopt, std::nullopt, 1, 0}),
     CaseName());

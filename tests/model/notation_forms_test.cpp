@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board_given.h"
 #include "case_name.h"
 #include "move_names.h"
 #include "own_rules.h"
@@ -46,7 +47,7 @@ void ExpectReads(const Form& c) {
       << c.text;
   const WrittenGame& game = std::get<WrittenGame>(read);
   EXPECT_EQ(game.start, c.start);
-  EXPECT_EQ(game.boardGiven, c.boardGiven);
+  EXPECT_EQ(GivesABoard(c.text), c.boardGiven);
   EXPECT_EQ(game.moves, c.moves);
   EXPECT_EQ(game.goal, c.goal);
   EXPECT_EQ(game.choice, c.choice) << texts::ReadingChosen(game.choice);
@@ -298,6 +299,12 @@ std::vector<Form> GoalForms() {
        startText + "goal\n  ...\n  .o.\n..ooo..\n...o...\n...o...\n  ...\n  ...",
        start,
        true,
+       {},
+       CrossPicture()},
+      {"goal_board_alone_is_a_problem_from_the_start",
+       "goal\n  ...\n  .o.\n..ooo..\n...o...\n...o...\n  ...\n  ...",
+       start,
+       false,
        {},
        CrossPicture()},
       {"goal_board_on_the_line", "b4-d4 goal ... .o. ..ooo.. ...o... ...o... ... ...", start, false,

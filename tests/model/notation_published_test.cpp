@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board_given.h"
 #include "case_name.h"
 #include "move_names.h"
 #include "own_rules.h"
@@ -69,7 +70,7 @@ TEST_P(PublishedTextTest, ReadsAsItsSourceClaims) {
   const WrittenGame& game = std::get<WrittenGame>(read);
   const Claim& claim = *c.claim;
   EXPECT_EQ(game.start, claim.start);
-  EXPECT_EQ(game.boardGiven, claim.boardGiven);
+  EXPECT_EQ(GivesABoard(c.text), claim.boardGiven);
   EXPECT_EQ(game.moves.size(), claim.jumps);
   EXPECT_EQ(game.choice, claim.choice) << texts::ReadingChosen(game.choice);
   ASSERT_GE(game.moves.size(), claim.firstMoves.size());

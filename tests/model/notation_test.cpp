@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board_given.h"
 #include "case_name.h"
 #include "move_names.h"
 #include "notation_style.h"
@@ -20,7 +21,7 @@
 
 // A game that differs from the one expected prints as its board and moves.
 void PrintTo(const WrittenGame& game, std::ostream* out) {
-  *out << (game.boardGiven ? "board" : "no board, the start") << Drawing(game.start) << "\nmoves";
+  *out << "start" << Drawing(game.start) << "\nmoves";
   for (const Move& move : game.moves) {
     *out << ' ' << MoveName(move);
   }
@@ -85,7 +86,7 @@ TEST_P(AcceptedTextTest, GivesItsBoardAndMoves) {
       << texts::NotationRefusal(std::get<NotationError>(read));
   const WrittenGame& game = std::get<WrittenGame>(read);
   EXPECT_EQ(game.start, c.start);
-  EXPECT_EQ(game.boardGiven, c.boardGiven);
+  EXPECT_EQ(GivesABoard(c.text), c.boardGiven);
   EXPECT_EQ(game.moves, c.moves);
 }
 
@@ -481,12 +482,13 @@ const NotationStyle kOtherNameStyles[] = {
     {.name = "pairs_from_one", .jump = "->", .names = StyleNames::PairsFromOne, .numbered = true},
 };
 
-void ExpectReadsAs(const std::string& text, const WrittenGame& expected) {
+void ExpectReadsAs(const std::string& text, const WrittenGame& expected, bool boardGiven = true) {
   const auto read = ReadGame(text);
   ASSERT_TRUE(std::holds_alternative<WrittenGame>(read))
       << texts::NotationRefusal(std::get<NotationError>(read)) << " in\n"
       << text;
   EXPECT_EQ(std::get<WrittenGame>(read), expected) << text;
+  EXPECT_EQ(GivesABoard(text), boardGiven) << text;
 }
 
 // A text in names that another reading may read otherwise: the game it was written from, or
@@ -497,6 +499,7 @@ void ExpectReadsAsOrSays(const std::string& text, const WrittenGame& expected, S
   ASSERT_TRUE(std::holds_alternative<WrittenGame>(read))
       << texts::NotationRefusal(std::get<NotationError>(read)) << " in\n"
       << text;
+  EXPECT_TRUE(GivesABoard(text)) << text;
   const WrittenGame& game = std::get<WrittenGame>(read);
   if (game == expected) {
     return;
@@ -513,14 +516,14 @@ void ExpectReadsAsOrSays(const std::string& text, const WrittenGame& expected, S
 // redo, and the same problem.
 void ExpectRoundTrips(const Position& start, const std::vector<Move>& line,
                       const std::optional<Position>& goal = std::nullopt) {
-  const WrittenGame game{start, true, line, goal};
+  const WrittenGame game{start, line, goal};
   const std::string canonical = WriteGame(start, line, goal);
   EXPECT_TRUE(canonical.find(" \n") == std::string::npos && !canonical.ends_with(' '))
       << "a line ends in a space";
   for (const std::string& text : PassedOn(canonical)) {
     ExpectReadsAs(text, game);
   }
-  const WrittenGame noGoal{start, true, line};
+  const WrittenGame noGoal{start, line};
   for (const NotationStyle& style : kStyles) {
     SCOPED_TRACE(style.name);
     ExpectReadsAs(StyledGame(start, line, style), noGoal);
@@ -540,8 +543,8 @@ TEST(NotationRoundTripTest, RandomGamesFromTheStart) {
     // Without its board: the moves alone (a text with neither is empty).
     if (!line.empty()) {
       const NotationStyle movesAlone{.boardGiven = false, .numbered = game % 2 == 0};
-      ExpectReadsAs(StyledGame(StartPicture(), line, movesAlone),
-                    WrittenGame{StartPicture(), false, line});
+      ExpectReadsAs(StyledGame(StartPicture(), line, movesAlone), WrittenGame{StartPicture(), line},
+                    false);
     }
   }
 }

@@ -288,11 +288,17 @@ TEST_F(PlayOutTest, DoesNothingInTheDemonstrationOrWhileEditingASetup) {
   EXPECT_EQ(TickPlayOut(), Effects{});
   EXPECT_EQ(Snap(game), demonstration);
 
+  // Custom is disabled while the demonstration runs: a new game ends it first.
+  ChooseEntry(MenuEntryId::NewGame);
   ChooseEntry(MenuEntryId::Custom);
+  ASSERT_EQ(game.mode(), Mode::CustomSetup);
   mouse.Click(On(10), kLeft);
+  const Snapshot setup = Snap(game);
   EXPECT_EQ(PressPlayOut(), notice);
   EXPECT_FALSE(game.playingOut());
   EXPECT_FALSE(game.hintSearching());
+  EXPECT_EQ(Snap(game), setup);
+  EXPECT_EQ(game.mode(), Mode::CustomSetup);
 }
 
 // Whichever input lifted the marble, it is home before the play-out asks for its first move.
@@ -325,7 +331,7 @@ TEST_F(PlayOutTest, PointerMovesAndTheHelpKeyDoNotStopIt) {
   mouse.Move(kOutside);
   EXPECT_TRUE(game.playingOut());
   CheckTickMakesAMove("after the pointer moved");
-  EXPECT_TRUE(PressKey(BoardKey::Help).openHelp);
+  EXPECT_TRUE(PressKey(Shortcut::Help).openHelp);
   EXPECT_TRUE(game.playingOut());
   EXPECT_TRUE(game.hintSearching());
   AnswerAsked();
@@ -390,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PlayOutStopTest,
                                            StopCase{"space", BoardKey::Activate, 2},
                                            StopCase{"hint_key", BoardKey::Hint, 2},
                                            StopCase{"play_out_key_again", BoardKey::PlayOut, 2},
-                                           StopCase{"undo_key", BoardKey::Undo, 1},
+                                           StopCase{"undo_key", Shortcut::Undo, 1},
                                            StopCase{"mouse_press", PointerPress{kPressOnSky}, 2},
                                            StopCase{"menu_entry", MenuEntryId::Cross, 2}),
                          CaseName{});
@@ -412,7 +418,7 @@ TEST_F(PlayOutTest, UndoTakesThePlayedMovesBackOneByOne) {
   ASSERT_FALSE(game.playingOut());
   for (int undo = 1; undo <= 4; ++undo) {
     const Move undone = game.history().At(game.history().MovesMade());
-    Send(BoardKey::Undo);
+    Send(Shortcut::Undo);
     EXPECT_EQ(game.board(), boards[static_cast<std::size_t>(4 - undo)]) << "undo " << undo;
     EXPECT_EQ(game.countLabelCell(), undone.to) << "undo " << undo;
     EXPECT_EQ(game.history().MovesMade(), 10 + 4 - undo);

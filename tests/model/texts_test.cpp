@@ -1,6 +1,6 @@
-// The game's texts as a player reads and hears them: the menu's captions exactly as the game has
-// always worded them, and the texts put together from a cell's place, counted from 1 at the top
-// left.
+// The game's texts as a player reads and hears them: the menu entries' captions exactly as the
+// game has always worded them, and the texts put together from a cell's place, counted from 1 at
+// the top left.
 #include "play/texts.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@ namespace {
 
 TEST(TextsTest, MenuCaptionsAreWordedAsEver) {
   const std::pair<const char*, const char*> captions[] = {
-      {texts::kGameMenu, "游戏(&G)"},
       {texts::kNewGame, "新局(&N)"},
       {texts::kCustom, "定制(&C)"},
       {texts::kCustomDone, "定制完毕(&C)"},
@@ -51,14 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         Composed{"centre", texts::CellPlace(kCentreCell), "第4行第4列"},
         Composed{"right_end_below", texts::CellPlace(34), "第5行第7列"},
         Composed{"highest", texts::CellPlace(kHighestCell), "第7行第5列"},
-        Composed{"count", texts::MarblesLeft(31), "剩余弹珠：31"},
         Composed{"hint", texts::HintToCentre(10, 24), "提示：第2行第4列跳到第4行第4列"},
         Composed{"hint_to_one_marble", texts::HintToOneMarble(10, 24),
                  "已无法在中心只剩一颗；提示：第2行第4列跳到第4行第4列，仍可只剩一颗"},
         Composed{"undos_shown", texts::UndosBackShown(3), "悔棋 3 步可挽回，再按 H"},
         Composed{"undos_spoken", texts::UndosBackSpoken(12), "（悔棋 12 步可挽回，再按 H 即可）"},
-        Composed{"undos_taken", texts::UndosTaken(12), "已悔棋 12 步"},
-        Composed{"target_note", texts::HintTargetNote(24), "，提示：跳到第4行第4列"}),
+        Composed{"undos_taken", texts::UndosTaken(12), "已悔棋 12 步"}),
     CaseName());
 
 }  // namespace

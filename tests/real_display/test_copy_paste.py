@@ -6,7 +6,8 @@ reader hears "已复制棋局". A published solution put on the clipboard by ano
 demonstration's 31 moves numbered as a web page lists them, pasted with Ctrl+V: one marble on the
 centre, the count reading 1 on the hole the last move jumped, "已载入棋局" heard. Ctrl+Z 31 times
 walks back move by move to the start, 32 on the centre; once more brings back the game that was
-there before the paste, whole: its board, its count, and its move waiting for redo.
+there before the paste: its board and its count; the paste dropped its move waiting for redo, as
+a move would, so Ctrl+Y goes forward into the pasted game's start again.
 
 Runs under its own D-Bus session (dbus-run-session), like the other screen reader tests."""
 
@@ -116,11 +117,15 @@ def body(s):
     check_text_reads(s, s.wait_until(lambda sh: text_pixels(s, sh) >= 40, "the text shows"),
                      "back to the game before the paste")
 
-    s.step("its move waiting for redo is there too: Ctrl+Y, then Ctrl+Z back to its start")
+    s.step("the paste dropped its move waiting for redo: Ctrl+Y goes forward into the pasted "
+           "game, at its start; Ctrl+Z back, then to the first game's start")
     s.key("ctrl+y")
-    s.wait_until(lambda sh: shows(s, sh, BEFORE_POSITIONS[4], BEFORE_JUMPED[4]),
-                 "the board after the fourth move again")
-    for k in range(len(BEFORE_LINE) - 1, -1, -1):
+    s.wait_until(lambda sh: shows(s, sh, DEMO_POSITIONS[0], 24),
+                 "the pasted game's first position again")
+    s.key("ctrl+z")
+    s.wait_until(lambda sh: shows(s, sh, BEFORE_POSITIONS[3], BEFORE_LINE[3][1]),
+                 "the board after three moves of the game before the paste")
+    for k in range(len(BEFORE_LINE) - 2, -1, -1):
         s.key("ctrl+z")
         s.wait_until(lambda sh, k=k: shows(s, sh, BEFORE_POSITIONS[k], BEFORE_LINE[k][1]),
                      f"the board after {k} moves of the game before the paste")

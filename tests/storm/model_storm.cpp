@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game_invariants.h"
@@ -27,6 +28,9 @@
 
 namespace {
 
+// A key of the board or a shortcut.
+using StormKey = std::variant<BoardKey, Shortcut>;
+
 struct StormEvent {
   enum class Kind { Press, Move, Release, Menu, Tick, Jump, WindowMoved, Key, Answer };
   Kind kind = Kind::Move;
@@ -37,7 +41,7 @@ struct StormEvent {
   CellIndex to = kNoCell;
   MenuEntryId entry = MenuEntryId::NewGame;
   ScreenPoint window;  // WindowMoved: where someone else put the window
-  BoardKey key = BoardKey::Left;
+  StormKey key = BoardKey::Left;
   // Answer: to the latest request or an earlier one (0 the latest), with the jump from..to or none,
   // and the undos back to the centre once it is lost (0 when it is not).
   int requestsBack = 0;
@@ -46,7 +50,7 @@ struct StormEvent {
 
 // The help key changes nothing of the game: it only asks the desktop to show the help.
 bool IsHelpKey(const StormEvent& event) {
-  return event.kind == StormEvent::Kind::Key && event.key == BoardKey::Help;
+  return event.kind == StormEvent::Kind::Key && event.key == StormKey{Shortcut::Help};
 }
 
 std::string Describe(const StormEvent& event) {
@@ -63,7 +67,8 @@ std::string Describe(const StormEvent& event) {
     case StormEvent::Kind::Tick:
       return text;
     case StormEvent::Kind::Key:
-      return text + " " + std::to_string(static_cast<int>(event.key));
+      return text + " " + (event.key.index() == 0 ? "board key " : "shortcut ") +
+             std::to_string(std::visit([](auto key) { return static_cast<int>(key); }, event.key));
     case StormEvent::Kind::Answer:
       return text + " " + std::to_string(event.requestsBack) + " back, " +
              std::to_string(event.from) + " -> " + std::to_string(event.to) + ", " +
@@ -193,11 +198,11 @@ StormEvent RandomEvent(std::mt19937& random, const Game& game) {
   }
   if (roll < 60) {
     // The keyboard: arrows and Space most, the shortcuts and Escape now and then.
-    static const BoardKey kKeys[] = {BoardKey::Left,     BoardKey::Right,    BoardKey::Up,
+    static const StormKey kKeys[] = {BoardKey::Left,     BoardKey::Right,    BoardKey::Up,
                                      BoardKey::Down,     BoardKey::Activate, BoardKey::Activate,
-                                     BoardKey::Activate, BoardKey::Cancel,   BoardKey::Undo,
-                                     BoardKey::Redo,     BoardKey::Menu,     BoardKey::Hint,
-                                     BoardKey::PlayOut,  BoardKey::Goal,     BoardKey::Help};
+                                     BoardKey::Activate, BoardKey::Cancel,   Shortcut::Undo,
+                                     Shortcut::Redo,     Shortcut::Menu,     BoardKey::Hint,
+                                     BoardKey::PlayOut,  BoardKey::Goal,     Shortcut::Help};
     event.kind = StormEvent::Kind::Key;
     event.key = kKeys[random() % std::size(kKeys)];
     return event;
@@ -272,7 +277,7 @@ struct Run {
         window = event.window;
         return {};
       case StormEvent::Kind::Key:
-        return game.Handle(event.key);
+        return std::visit([this](auto key) { return game.Handle(key); }, event.key);
       case StormEvent::Kind::Answer: {
         Hint hint{Aim::Centre, std::nullopt, std::nullopt};
         if (event.from != kNoCell) {
@@ -345,9 +350,10 @@ struct Run {
                          const BeforeEvent& before) const {
     const bool searching = before.searching;
     const bool key = event.kind == StormEvent::Kind::Key;
-    const bool hintKey = key && event.key == BoardKey::Hint;
+    const bool hintKey = key && event.key == StormKey{BoardKey::Hint};
     const bool takesWayBack = hintKey && before.wayBack.has_value();
-    const bool startsPlayOut = key && event.key == BoardKey::PlayOut && !before.playingOut;
+    const bool startsPlayOut =
+        key && event.key == StormKey{BoardKey::PlayOut} && !before.playingOut;
     const bool asker = (hintKey && !takesWayBack) || startsPlayOut;
     const bool toldRuledOut = asker && before.mode == Mode::Playing && before.goalRuledOut;
     const bool playedOut = event.kind == StormEvent::Kind::Tick && before.playingOut &&
@@ -362,7 +368,7 @@ struct Run {
          game.notice() != Notice{Notice::Kind::WayBackTaken, *before.wayBack})) {
       return "H on a hint that offers the way back does not take it, or does not say so";
     }
-    const bool playOutKey = key && event.key == BoardKey::PlayOut;
+    const bool playOutKey = key && event.key == StormKey{BoardKey::PlayOut};
     const bool demonstration = before.mode == Mode::Demonstration;
     const std::optional<Notice> saysWhy =
         before.mode == Mode::Playing ? std::optional<Notice>()
@@ -394,7 +400,8 @@ struct Run {
     if (!passive && !answer && game.shownHint()) {
       return "a hint still shows after an input";
     }
-    const bool answersWithNotice = hintKey || toldRuledOut || (key && event.key == BoardKey::Goal);
+    const bool answersWithNotice =
+        hintKey || toldRuledOut || (key && event.key == StormKey{BoardKey::Goal});
     if (!passive && !answer && !answersWithNotice && !saysWhy &&
         event.kind != StormEvent::Kind::Tick && game.notice()) {
       return "a notice still shows after the player's next action";
@@ -434,8 +441,8 @@ struct Run {
     const bool action = event.kind == StormEvent::Kind::Press ||
                         event.kind == StormEvent::Kind::Jump ||
                         event.kind == StormEvent::Kind::Menu ||
-                        (event.kind == StormEvent::Kind::Key && event.key != BoardKey::PlayOut &&
-                         !IsHelpKey(event));
+                        (event.kind == StormEvent::Kind::Key &&
+                         event.key != StormKey{BoardKey::PlayOut} && !IsHelpKey(event));
     if (action && game.playingOut()) {
       return "a play-out goes on after an action of the player's";
     }
@@ -460,12 +467,14 @@ struct Run {
       }
     }
     const bool menu = event.kind == StormEvent::Kind::Menu;
-    const bool menuKey = event.kind == StormEvent::Kind::Key && event.key == BoardKey::Menu;
+    const bool menuKey =
+        event.kind == StormEvent::Kind::Key && event.key == StormKey{Shortcut::Menu};
     if (effects.openMenu && !menuKey &&
         !(event.kind == StormEvent::Kind::Press && event.pointer.button == MouseButton::Right)) {
       return "the menu opens on an event other than a right press or the menu key";
     }
-    if (effects.menuAtCell != kNoCell && (!menuKey || effects.menuAtCell != game.cursor())) {
+    const auto* menuCell = std::get_if<OnCell>(&effects.menuAt);
+    if (effects.openMenu && menuCell != nullptr && (!menuKey || menuCell->cell != game.cursor())) {
       return "the menu is placed on a cell other than the keyboard cursor's";
     }
     if (effects.openHelp != IsHelpKey(event)) {

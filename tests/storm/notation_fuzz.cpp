@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "board_given.h"
 #include "legal_jumps.h"
 #include "notation_style.h"
 #include "play/texts.h"
@@ -172,6 +173,7 @@ struct ValidGame {
   WrittenGame game;
   std::string text;
   StyleNames names = StyleNames::Letters;
+  bool boardGiven = true;
 };
 
 ValidGame RandomValidGame(std::mt19937& random) {
@@ -181,7 +183,7 @@ ValidGame RandomValidGame(std::mt19937& random) {
   const std::vector<Move> line = RandomLine(random, start, length);
   NotationStyle style = RandomStyle(random, fromStart);
   style.boardGiven = style.boardGiven || line.empty();
-  return {{start, style.boardGiven, line}, StyledGame(start, line, style), style.names};
+  return {{start, line}, StyledGame(start, line, style), style.names, style.boardGiven};
 }
 
 // One to four changes at random: a byte changed, a piece put in, bytes taken out or repeated, two
@@ -229,12 +231,12 @@ bool HasForbiddenByte(const std::string& text) {
   });
 }
 
-// What is wrong with a game the reader gave, or nothing.
-std::string BrokenGame(const WrittenGame& game) {
+// What is wrong with a game the reader gave for a text, or nothing.
+std::string BrokenGame(const WrittenGame& game, const std::string& text) {
   if (game.start.MarbleCount() == 0) {
     return "a game on a board without marbles";
   }
-  if (!game.boardGiven && !(game.start == Position::Start())) {
+  if (!GivesABoard(text) && !(game.start == Position::Start())) {
     return "a game from another board than the start, though the text gave none";
   }
   if (game.moves.size() > static_cast<std::size_t>(History::kCapacity)) {
@@ -249,8 +251,7 @@ std::string BrokenGame(const WrittenGame& game) {
     Apply(position, move);
   }
   const auto again = ReadGame(WriteGame(game.start, game.moves));
-  if (!(again ==
-        std::variant<WrittenGame, NotationError>(WrittenGame{game.start, true, game.moves}))) {
+  if (!(again == std::variant<WrittenGame, NotationError>(WrittenGame{game.start, game.moves}))) {
     return "its canonical form reads otherwise";
   }
   return {};
@@ -360,6 +361,7 @@ int main(int argc, char** argv) {
   for (long n = 0; n < cases && failed < 10; ++n) {
     std::string text;
     std::optional<WrittenGame> meant;  // what an undamaged valid game must read as
+    bool boardMeant = false;           // whether it was written with its board
     StyleNames names = StyleNames::Letters;
     const char* kind = nullptr;
     switch (n % 4) {
@@ -377,6 +379,7 @@ int main(int argc, char** argv) {
         text = std::move(valid.text);
         meant = std::move(valid.game);
         names = valid.names;
+        boardMeant = valid.boardGiven;
         break;
       }
       default:
@@ -396,8 +399,8 @@ int main(int argc, char** argv) {
     const auto* error = std::get_if<NotationError>(&read);
     if (const auto* game = std::get_if<WrittenGame>(&read)) {
       ++accepted;
-      problem =
-          text.size() > kNotationMaxBytes ? "a game from a text over the bound" : BrokenGame(*game);
+      problem = text.size() > kNotationMaxBytes ? "a game from a text over the bound"
+                                                : BrokenGame(*game, text);
       // Another legal reading of the same length may win, but it is said (rows from the top,
       // the game's own, win unsaid).
       const bool otherReading = meant && game->start == meant->start &&
@@ -405,6 +408,9 @@ int main(int argc, char** argv) {
                                 (game->choice.Made() || names == StyleNames::LettersFromBottom);
       if (problem.empty() && meant && !(*game == *meant) && !otherReading) {
         problem = "read as another game than it was written from";
+      }
+      if (problem.empty() && meant && GivesABoard(text) != boardMeant) {
+        problem = boardMeant ? "its board not found" : "a board found where none was written";
       }
     } else {
       problem = meant ? "refused: " + texts::NotationRefusal(*error) : BrokenRefusal(*error, text);

@@ -121,7 +121,7 @@ class HelpTest : public QObject {
       const QString name = KeyChordName({binding.key, binding.modifiers.value_or(Qt::NoModifier)});
       bool named = false;
       for (const HelpRow& row : keys->rows) {
-        if (row.what.split(QString::fromUtf8(kChordSeparator)).contains(name)) {
+        if (row.what.split(QString::fromUtf8(help_texts::kChordSeparator)).contains(name)) {
           named = true;
           QVERIFY2(shown.contains(row.what), qPrintable(row.what));
         }
@@ -145,13 +145,13 @@ class HelpTest : public QObject {
     }
     QVERIFY(playOut != nullptr);
     for (const KeyBinding& binding : KeyBindings()) {
-      if (binding.boardKey == BoardKey::PlayOut) {
+      if (binding.meaning == KeyMeaning{BoardKey::PlayOut}) {
         continue;  // the row's own key, which stops it as it started it
       }
       Game game;
       game.Handle(BoardKey::PlayOut);
       QVERIFY(game.playingOut());
-      game.Handle(binding.boardKey);
+      std::visit([&game](auto key) { game.Handle(key); }, binding.meaning);
       const QString name = KeyChordName({binding.key, binding.modifiers.value_or(Qt::NoModifier)});
       QVERIFY2(!game.playingOut() || playOut->means.contains(name), qPrintable(name));
     }

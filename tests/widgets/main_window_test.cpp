@@ -416,6 +416,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->pos(), before);
   }
 
+  // The shape in force is not cut again when the game asks for it again (on a scaled screen a cut
+  // sends the window system a region of device pixels), only when the window may have moved to a
+  // screen of another pixel ratio. A mask cleared behind the window's back shows whether a cut ran.
+  void theShapeInForceIsCutAgainOnlyForAnotherScreen() {
+    QVERIFY(fixture_->Choose("mnuCross"));
+    window_->clearMask();
+    QVERIFY(fixture_->Choose("mnuCross"));
+    Drag(CellMiddle(10), CellMiddle(24), kBackground);
+    QVERIFY(window_->mask().isEmpty());
+    QEvent screenChange(QEvent::ScreenChangeInternal);
+    QCoreApplication::sendEvent(window_, &screenChange);
+    QCOMPARE(window_->mask(), ToQRegion(CrossRegion()));
+    QVERIFY(fixture_->Choose("mnuRound"));
+    QCOMPARE(window_->mask(), ToQRegion(RoundRegion()));
+  }
+
   // Points of the window, from its outer top-left corner, that each shape shows or cuts away.
   void theShapesShowTheBoardAndCutTheCorners_data() {
     QTest::addColumn<QPoint>("point");

@@ -133,7 +133,7 @@ class WineSession(H.Session):
         self.app = subprocess.Popen(
             self.command(), env=self._program_environment(), cwd=self.tmp,
             stdin=subprocess.DEVNULL, stdout=self.app_log, stderr=subprocess.STDOUT,
-            start_new_session=True, preexec_fn=H._die_with_parent)
+            start_new_session=True, preexec_fn=H.die_with_parent)
 
     def command(self):
         """The command line that starts the program."""

@@ -10,18 +10,16 @@
 // finish): at once when nothing was played, else at the next tick, so that the last move is said
 // for its second as the others are. The player's next action ends it; the moves made stay in the
 // history, undone one by one.
-#include "play/game.h"
-
-#include <variant>
+#include "play/executor.h"
 
 // The key again stops it, as any other action does; the play-out works where the hint does, and
 // elsewhere a notice says why it plays nothing.
-Effects Game::StartOrStopPlayOut() {
-  if (playOut_) {
-    playOut_.reset();
+Effects Executor::StartOrStopPlayOut() {
+  if (state_.playOut) {
+    state_.playOut.reset();
     return {};
   }
-  switch (mode()) {
+  switch (line_.mode()) {
     case Mode::Demonstration:
       return ShowNotice({.kind = Notice::Kind::NoPlayOutInDemonstration});
     case Mode::CustomSetup:
@@ -32,50 +30,42 @@ Effects Game::StartOrStopPlayOut() {
   if (GoalRuledOut()) {
     return ShowNotice({.kind = Notice::Kind::GoalRuledOut});
   }
-  playOut_ = PlayOut{};
+  state_.playOut = PlayOut{};
   return AskHint();
 }
 
-// Every action of the player's ends it; the play-out's own key stops it by itself.
-void Game::EndPlayOut(const Command& command) {
-  const auto* key = std::get_if<BoardKey>(&command);
-  if (IsPlayersAction(command) && !(key != nullptr && *key == BoardKey::PlayOut)) {
-    playOut_.reset();
-  }
-}
-
-bool Game::TakeForPlayOut(const Hint& hint) {
-  if (!playOut_) {
+bool Executor::TakeForPlayOut(const Hint& hint) {
+  if (!state_.playOut) {
     return false;
   }
-  if (!hint.move && !playOut_->last) {
-    playOut_.reset();
+  if (!hint.move && !state_.playOut->last) {
+    state_.playOut.reset();
     return false;
   }
-  playOut_->next = hint;
+  state_.playOut->next = hint;
   return true;
 }
 
 // The move is checked against the board once more: one the rule or the line refuses ends the
 // play-out.
-Effects Game::Run(PlayOutTimerTick /*tick*/) {
-  if (!playOut_ || !playOut_->next) {
+Effects Executor::PlayOutStep() {
+  if (!state_.playOut || !state_.playOut->next) {
     return {};
   }
-  const Hint next = *playOut_->next;
+  const Hint next = *state_.playOut->next;
   if (!next.move) {
-    playOut_.reset();
+    state_.playOut.reset();
     return ShowHint(next);
   }
   const Move move = *next.move;
-  playOut_->next.reset();
-  const int movesBefore = history().MovesMade();
+  state_.playOut->next.reset();
+  const int movesBefore = line_.history().MovesMade();
   Effects effects = Jump(move.from, move.to);
-  if (history().MovesMade() == movesBefore) {
-    playOut_.reset();
+  if (line_.history().MovesMade() == movesBefore) {
+    state_.playOut.reset();
     return effects;
   }
-  playOut_->last = move;
+  state_.playOut->last = move;
   effects += AskHint();
   return effects;
 }

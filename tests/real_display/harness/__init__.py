@@ -1,0 +1,1 @@
+"""The parts of the real-display tests' session, one concern each; xharness composes them."""
