@@ -104,10 +104,16 @@ void QtPlatform::SetWindowShape(const WindowRegion& region) {
 
 // A shape cut for the window's present ratio stands: at 1 Qt gives the native window the mask
 // as it is made, above 1 the native shape must have been cut.
-void QtPlatform::FollowPixelRatio() {
+void QtPlatform::ShapeNativeWindow() {
   const bool stands = window_ != nullptr && cutFor_ == window_->devicePixelRatioF() &&
                       (cutFor_ == 1 || nativeShape_);
   if (shape_ && !stands) {
+    CutShape();
+  }
+}
+
+void QtPlatform::FollowPixelRatio() {
+  if (shape_) {
     CutShape();
   }
 }

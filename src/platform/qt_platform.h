@@ -51,8 +51,10 @@ class QtPlatform {
   // On a scaled screen the shape is cut at device pixels, its edge stepping one device pixel. The
   // shape the window has already costs nothing.
   void SetWindowShape(const WindowRegion& region);
-  // Cuts the shape anew for the window's present pixel ratio: once its native window exists, and
-  // after it moved to a screen of another ratio.
+  // Gives the window's native window the shape once it exists, cutting it anew only where the
+  // shape set before was not cut for its pixel ratio.
+  void ShapeNativeWindow();
+  // Cuts the shape anew for the window's present pixel ratio, after it moved to another screen.
   void FollowPixelRatio();
 
   // The folder the program was started from, without a trailing separator.
