@@ -11,7 +11,7 @@ namespace {
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
 // Asked for subpixel glyphs, a font that draws none warns that it has no subpixel layout: the
-// answer the probe below asks for. While it runs, its thread's messages are dropped; every other
+// answer the probe below asks for. While it asks, its thread's messages are dropped; every other
 // thread's pass on as before.
 thread_local bool probing = false;
 QtMessageHandler passOn = nullptr;
@@ -49,32 +49,47 @@ QImage LabelPicture(const CountLook& look) {
   return picture;
 }
 
-// The font's digits at the label's scale: in levels of grey (not only full and empty pixels),
-// and alike in the three colours where subpixel colours are asked for.
-bool DrawsDigitsInGrey(const QFont& font, double ratio) {
+// Levels of grey among the glyph's pixels, not only full and empty ones.
+bool InLevelsOfGrey(const QRawFont& raw, quint32 glyph, const QTransform& scale) {
+  const QImage cover = raw.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing, scale)
+                           .convertToFormat(QImage::Format_Alpha8);
+  for (int y = 0; y < cover.height(); ++y) {
+    for (int x = 0; x < cover.width(); ++x) {
+      const int level = cover.constScanLine(y)[x];
+      if (level != 0 && level != 255) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The glyph alike in the three colours where subpixel colours are asked for.
+bool WithoutSubpixelColours(const QRawFont& raw, quint32 glyph, const QTransform& scale) {
   const QuietProbe quiet;
+  const QImage colours = raw.alphaMapForGlyph(glyph, QRawFont::SubPixelAntialiasing, scale)
+                             .convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < colours.height(); ++y) {
+    for (int x = 0; x < colours.width(); ++x) {
+      const QRgb pixel = colours.pixel(x, y);
+      if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The font's digits at the label's scale, drawn in levels of grey and in no subpixel colours.
+bool DrawsDigitsInGrey(const QFont& font, double ratio) {
   const QRawFont raw = QRawFont::fromFont(font);
   const QTransform scale = QTransform::fromScale(ratio, ratio);
   bool levels = false;
   for (const quint32 glyph : raw.glyphIndexesForString(QStringLiteral("0123456789"))) {
-    const QImage cover = raw.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing, scale)
-                             .convertToFormat(QImage::Format_Alpha8);
-    for (int y = 0; y < cover.height(); ++y) {
-      for (int x = 0; x < cover.width(); ++x) {
-        const int level = cover.constScanLine(y)[x];
-        levels = levels || (level != 0 && level != 255);
-      }
+    if (!WithoutSubpixelColours(raw, glyph, scale)) {
+      return false;
     }
-    const QImage colours = raw.alphaMapForGlyph(glyph, QRawFont::SubPixelAntialiasing, scale)
-                               .convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < colours.height(); ++y) {
-      for (int x = 0; x < colours.width(); ++x) {
-        const QRgb pixel = colours.pixel(x, y);
-        if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)) {
-          return false;
-        }
-      }
-    }
+    levels = levels || InLevelsOfGrey(raw, glyph, scale);
   }
   return levels;
 }
