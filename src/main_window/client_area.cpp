@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "main_window/board_geometry.h"
+#include "main_window/count_label.h"
 #include "main_window/cursor_ring.h"
 #include "main_window/goal_mark.h"
 #include "main_window/hint_mark.h"
@@ -81,7 +82,7 @@ void ClientArea::CreateImages() {
     }
   }
   // The label takes no mouse input and draws its text in the disabled style.
-  countLabel_ = new QLabel(this);
+  countLabel_ = new CountLabel(this);
   countLabel_->setObjectName(QStringLiteral("lblMarblesLeft"));
   countLabel_->setFixedSize(kCountLabelSize, kCountLabelSize);
   countLabel_->setAlignment(Qt::AlignCenter);

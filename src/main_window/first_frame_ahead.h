@@ -1,8 +1,8 @@
 // What the window's first paint takes longest over, made ahead on threads of their own while the
 // window is built and shown: the picture files decoded for the screen's pixel ratio (the image
-// plugins loaded on the way), and the fonts listed (the system's font configuration read first)
-// with the count's font found among them. The first paint takes those pictures; Qt's own listing
-// of the fonts waits for the thread's, so nothing is made twice.
+// plugins loaded on the way), and the count label's texts drawn (count_pictures.h), for which the
+// fonts are listed (the system's font configuration read first). The first paint takes those
+// pictures; Qt's own listing of the fonts waits for the thread's, so nothing is made twice.
 #pragma once
 
 #include <future>

@@ -301,10 +301,11 @@ void MainWindow::Render() {
 // Once the native window exists, and whenever it moves to another screen, the shape and the
 // icon follow the screen's pixel ratio; the pictures follow by themselves as they are drawn.
 bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
-    platform_->FollowPixelRatio();
+  if (event->type() == QEvent::Show) {
+    platform_->ShapeNativeWindow();
   }
   if (event->type() == QEvent::ScreenChangeInternal) {
+    platform_->FollowPixelRatio();
     setWindowIcon(GlobeIcon(devicePixelRatioF()));
   }
   return QWidget::event(event);

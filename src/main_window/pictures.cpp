@@ -13,8 +13,10 @@ namespace {
 
 constexpr int kSkySize = 480;
 
-QIcon GlobeAtOne() {
-  return QIcon(QStringLiteral(":/assets/globe.ico"));
+// Decoded once: the window's icon and the marble at 100 % are both its pictures.
+const QIcon& GlobeAtOne() {
+  static const QIcon globe(QStringLiteral(":/assets/globe.ico"));
+  return globe;
 }
 
 // The picture files decoded ahead, and the density they are drawn for.
@@ -53,10 +55,12 @@ PictureFiles DrawnFor(double density) {
 // scaled smoothly. Whole pixels around a circle's middle do not always stand symmetric about it,
 // and the mark is centred on the pixels.
 QPointF MiddleOfOpaquePixels(const QImage& picture) {
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
   QRect opaque;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixelColor(x, y).alpha() >= 128) {
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(row[x]) >= 128) {
         opaque |= QRect(x, y, 1, 1);
       }
     }

@@ -102,6 +102,16 @@ void QtPlatform::SetWindowShape(const WindowRegion& region) {
   CutShape();
 }
 
+// A shape cut for the window's present ratio stands: at 1 Qt gives the native window the mask
+// as it is made, above 1 the native shape must have been cut.
+void QtPlatform::ShapeNativeWindow() {
+  const bool stands = window_ != nullptr && cutFor_ == window_->devicePixelRatioF() &&
+                      (cutFor_ == 1 || nativeShape_);
+  if (shape_ && !stands) {
+    CutShape();
+  }
+}
+
 void QtPlatform::FollowPixelRatio() {
   if (shape_) {
     CutShape();
@@ -115,6 +125,7 @@ void QtPlatform::CutShape() {
     return;
   }
   const double ratio = window_->devicePixelRatioF();
+  cutFor_ = ratio;
   if (ratio == 1) {
     if (nativeShape_) {
       // Qt sets the native shape again only for a mask that differs from the one it has.

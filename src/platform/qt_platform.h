@@ -51,8 +51,10 @@ class QtPlatform {
   // On a scaled screen the shape is cut at device pixels, its edge stepping one device pixel. The
   // shape the window has already costs nothing.
   void SetWindowShape(const WindowRegion& region);
-  // Cuts the shape anew for the window's present pixel ratio: once its native window exists, and
-  // after it moved to a screen of another ratio.
+  // Gives the window's native window the shape once it exists, cutting it anew only where the
+  // shape set before was not cut for its pixel ratio.
+  void ShapeNativeWindow();
+  // Cuts the shape anew for the window's present pixel ratio, after it moved to another screen.
   void FollowPixelRatio();
 
   // The folder the program was started from, without a trailing separator.
@@ -68,6 +70,7 @@ class QtPlatform {
 
   QWidget* window_ = nullptr;
   std::optional<WindowRegion> shape_;  // the shape last set, in window pixels
+  std::optional<double> cutFor_;       // the pixel ratio the shape was last cut for
   bool nativeShape_ = false;           // the native shape was cut at device pixels
   std::unique_ptr<SoundPlayer> sound_;
 };
