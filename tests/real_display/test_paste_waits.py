@@ -7,7 +7,9 @@ nothing until it is continued:
 - during the demonstration, Ctrl+V shows "正在读取剪贴板…" (heard too) while the demonstration
   goes on moving, and after the reader's bound "剪贴板没有应答";
 - an owner continued while the paste still waits, with no input meanwhile, has its game played;
-- the program's own copy, which its own event loop serves, reads back.
+- the program's own copy, which its own event loop serves, reads back;
+- Ctrl+V pressed twice while the owner is stopped loads its game once: the first paste's answer,
+  when the owner is continued, is dropped, so one undo more than the game's moves is back.
 
 Runs under its own D-Bus session (dbus-run-session), like the other screen reader tests."""
 
@@ -144,6 +146,26 @@ def own_copy_read_back(s, app):
     s.wait_until(lambda sh: s.board(sh) == PASTED_POSITIONS[-1], "the copied game on the board")
 
 
+def second_paste_takes_its_own_text(s):
+    s.step("back to the start, a move of our own, then Ctrl+V twice with the owner stopped")
+    for _ in PASTED_LINE:
+        s.key("ctrl+z")
+    s.wait_until(lambda sh: s.board(sh) == H.START_POSITION, "the pasted game's first position")
+    s.drag(s.cell_middle(DRAG[0]), s.cell_middle(DRAG[1]))
+    s.move(5, 5)
+    s.wait_until(lambda sh: s.board(sh) == DRAGGED_POSITIONS[1], "our own move")
+    owner = offer_stopped_owner(s)
+    s.key("ctrl+v")
+    s.key("ctrl+v")
+    os.kill(owner.pid, signal.SIGCONT)
+    s.wait_until(lambda sh: s.board(sh) == PASTED_POSITIONS[-1], "the pasted game on the board")
+
+    s.step("its moves and one load undone: our own move is back, the game loaded only once")
+    for _ in range(len(PASTED_LINE) + 1):
+        s.key("ctrl+z")
+    s.wait_until(lambda sh: s.board(sh) == DRAGGED_POSITIONS[1], "the game before the paste")
+
+
 def body(s):
     s.step("the program shows on the accessibility bus")
     app = s.wait_for(program_app, "an application named tolvaro", timeout=READ_BOUND)
@@ -151,6 +173,7 @@ def body(s):
     unanswered_during_demonstration(s, app)
     late_answer_played(s, app)
     own_copy_read_back(s, app)
+    second_paste_takes_its_own_text(s)
 
 
 if __name__ == "__main__":
