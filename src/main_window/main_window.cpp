@@ -334,6 +334,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   }
   std::visit([this](auto key) { Play(key); }, *meaning);
 }
+
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
   keyRepeats_.Released(*event);
   QWidget::keyReleaseEvent(event);
