@@ -1,5 +1,7 @@
 #include "main_window/client_area.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,14 +75,6 @@ void ClientArea::CreateImages() {
       marbles_[cell] = marble;
     }
   }
-  for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
-    if (IsPlayable(cell)) {
-      auto* mark = new GoalMark(this);
-      mark->setObjectName(QStringLiteral("goalMark%1").arg(cell));
-      mark->move(CellImagePosition(cell) - QPoint(GoalMark::kMargin, GoalMark::kMargin));
-      goalMarks_[cell] = mark;
-    }
-  }
   // The label takes no mouse input and draws its text in the disabled style.
   countLabel_ = new CountLabel(this);
   countLabel_->setObjectName(QStringLiteral("lblMarblesLeft"));
@@ -90,6 +84,20 @@ void ClientArea::CreateImages() {
   countLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   cursorRing_ = new CursorRing(this);
   hintMark_ = new HintMark(this);
+}
+
+// Made when a goal is first shown, not before the first frame, which rarely has one. Render
+// raises the count, the cursor's ring and a shown hint's mark after, so the marks lie above the
+// marbles and below those, as if made with the marbles.
+void ClientArea::CreateGoalMarks() {
+  for (CellIndex cell = 0; cell <= kHighestCell; ++cell) {
+    if (IsPlayable(cell)) {
+      auto* mark = new GoalMark(this);
+      mark->setObjectName(QStringLiteral("goalMark%1").arg(cell));
+      mark->move(CellImagePosition(cell) - QPoint(GoalMark::kMargin, GoalMark::kMargin));
+      goalMarks_[cell] = mark;
+    }
+  }
 }
 
 ClientArea::View ClientArea::ViewOfGame() const {
@@ -117,9 +125,15 @@ bool ClientArea::Render() {
   if (shown_ == view) {
     return false;
   }
+  const bool anyGoal = std::ranges::find(view.goal, true) != view.goal.end();
+  if (anyGoal && goalMarks_[kCentreCell] == nullptr) {
+    CreateGoalMarks();
+  }
   for (CellIndex cell = 1; cell <= kHighestCell; ++cell) {
     if (marbles_[cell] != nullptr) {
       marbles_[cell]->setVisible(view.marbles[static_cast<std::size_t>(cell)]);
+    }
+    if (goalMarks_[cell] != nullptr) {
       goalMarks_[cell]->setVisible(view.goal[static_cast<std::size_t>(cell)]);
     }
   }
@@ -143,7 +157,7 @@ bool ClientArea::Render() {
   countLabel_->raise();
   if (shown_ && shown_->dragging != view.dragging) {
     if (view.dragging) {
-      QGuiApplication::setOverrideCursor(Pictures::For(devicePixelRatioF()).dragCursor);
+      QGuiApplication::setOverrideCursor(DragCursorFor(devicePixelRatioF()));
     } else {
       QGuiApplication::restoreOverrideCursor();
     }

@@ -55,13 +55,14 @@ class ClientArea : public QWidget {
   };
   View ViewOfGame() const;
   void CreateImages();
+  void CreateGoalMarks();
   PointerEvent Translate(const QMouseEvent& event) const;
 
   const Game& game_;
   std::function<void(const Command&)> play_;
   std::array<ImageWidget*, kHighestCell + 1> marbles_{};
   QLabel* countLabel_ = nullptr;
-  std::array<GoalMark*, kHighestCell + 1> goalMarks_{};
+  std::array<GoalMark*, kHighestCell + 1> goalMarks_{};  // none until a goal is first shown
   CursorRing* cursorRing_ = nullptr;
   HintMark* hintMark_ = nullptr;
   std::optional<View> shown_;

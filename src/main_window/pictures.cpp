@@ -77,9 +77,6 @@ Pictures Load(double ratio) {
   pictures.marble = FitToRatio(drawn.marble, cell, ratio);
   pictures.ring = FitToRatio(drawn.ring, cell, ratio);
   pictures.ringMiddle = MiddleOfOpaquePixels(pictures.ring.toImage());
-  // Held by the globe's middle at any density.
-  pictures.dragCursor =
-      PictureCursor(pictures.marble, QPoint(kCellImageSize / 2, kCellImageSize / 2));
   return pictures;
 }
 
@@ -90,6 +87,19 @@ const Pictures& Pictures::For(double devicePixelRatio) {
   auto found = loaded.find(devicePixelRatio);
   if (found == loaded.end()) {
     found = loaded.emplace(devicePixelRatio, Load(devicePixelRatio)).first;
+  }
+  return found->second;
+}
+
+const QCursor& DragCursorFor(double devicePixelRatio) {
+  static std::map<double, QCursor> made;
+  auto found = made.find(devicePixelRatio);
+  if (found == made.end()) {
+    // Held by the globe's middle at any density.
+    found = made.emplace(devicePixelRatio,
+                         PictureCursor(Pictures::For(devicePixelRatio).marble,
+                                       QPoint(kCellImageSize / 2, kCellImageSize / 2)))
+                .first;
   }
   return found->second;
 }

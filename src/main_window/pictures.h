@@ -22,7 +22,6 @@ struct Pictures {
   QPixmap marble;      // the globe at 32 x 32
   QPixmap ring;        // the hole, 32 x 32
   QPointF ringMiddle;  // the middle of the ring's pixels in the hole's picture, in device pixels
-  QCursor dragCursor;  // the globe, held by its middle
 
   // The pictures for a window of that device pixel ratio, exactly the 100 % files at ratio 1.
   static const Pictures& For(double devicePixelRatio);
@@ -31,6 +30,10 @@ struct Pictures {
   // takes them, waiting for them if need be, instead of decoding its own.
   static void ExpectFiles(double density, std::shared_future<PictureFiles> files);
 };
+
+// The drag's pointer for a window of that device pixel ratio: the globe, held by its middle. Made
+// at a ratio's first drag, once.
+const QCursor& DragCursorFor(double devicePixelRatio);
 
 // The files of the pictures drawn for a density; safe on any thread.
 PictureFiles DecodePictureFiles(double density);

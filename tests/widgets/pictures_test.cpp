@@ -64,7 +64,7 @@ class PicturesTest : public QObject {
              QIcon(QStringLiteral(":/assets/globe.ico")).pixmap(QSize(32, 32)).toImage());
     QCOMPARE(pictures.ring.toImage(), QPixmap(QStringLiteral(":/assets/ring.ico")).toImage());
     QCOMPARE(pictures.sky.devicePixelRatio(), 1.0);
-    QCOMPARE(pictures.dragCursor.hotSpot(), QPoint(16, 16));
+    QCOMPARE(DragCursorFor(1).hotSpot(), QPoint(16, 16));
   }
 
   // The files as the assets script must make them: a regenerated picture that lost one of these
@@ -179,8 +179,8 @@ class PicturesTest : public QObject {
     }
     QCOMPARE(pictures.marble.deviceIndependentSize(), QSizeF(32, 32));
     // Held by the globe's middle: Qt on X11 places the hot spot in the picture's own pixels.
-    QCOMPARE(pictures.dragCursor.pixmap().size(), device(32));
-    QCOMPARE(pictures.dragCursor.hotSpot(),
+    QCOMPARE(DragCursorFor(ratio).pixmap().size(), device(32));
+    QCOMPARE(DragCursorFor(ratio).hotSpot(),
              QPoint(device(32).width() / 2, device(32).height() / 2));
     if (!drawnFor.isEmpty()) {
       QImage drawn = QImage(drawnFor).convertToFormat(pictures.marble.toImage().format());
