@@ -9,8 +9,6 @@ with nothing changed. Ctrl+O opens the desktop's file dialog in the folder of th
 typing a bare file name of that folder, plus.tolvaro, and Enter, plays the plus. The book as the
 player sees it is kept as book-<scale>.png in the artifacts, for the README."""
 
-import os
-import subprocess
 
 import pyatspi
 
@@ -64,18 +62,6 @@ def wait_closed(s, window, how):
                f"the window closes on {how}")
 
 
-def keep_picture(s, window, name):
-    """The window's part of a fresh screenshot, saved in the artifacts as a PNG."""
-    shot = s.screenshot(name)
-    if not s.artifacts:
-        return
-    os.makedirs(s.artifacts, exist_ok=True)
-    _, _, x, y, w, h = window
-    subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8", "rgb:-",
-                    "-crop", f"{w}x{h}+{x}+{y}", "+repage", os.path.join(s.artifacts, name)],
-                   input=shot.data, check=True, capture_output=True, timeout=20)
-
-
 def board_shows(s, cells):
     return s.wait_until(lambda sh: s.board(sh) == cells, f"the board shows {sorted(cells)}")
 
@@ -99,7 +85,8 @@ def body(s, written):
     wait_heard(s, app, FIRST_ENTRY)
     s.key(*["Down"] * (SINGLE_VACANCIES + 1))
     wait_heard(s, app, CROSS_ENTRY)
-    keep_picture(s, book, f"book-{written}.png")
+    name = f"book-{written}.png"
+    s.keep_picture(s.screenshot(name), name, book[2:])
 
     s.step("Enter plays the cross: its six marbles on the board, the goal on the centre")
     s.key("Return")

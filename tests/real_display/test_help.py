@@ -8,8 +8,6 @@ help-<percent>.png in the artifacts folder, to be looked at as a player would.
 Runs under its own D-Bus session (dbus-run-session), like the other screen reader tests, at the
 scale its --scale argument gives."""
 
-import os
-import subprocess
 
 import pyatspi
 
@@ -36,17 +34,6 @@ def help_nodes(app):
         if node.name == CONTENT_NAME:
             content = node
     return window, content
-
-
-def save_window(s, shot, window, name):
-    """The window's pixels from the screenshot, as a PNG in the artifacts folder."""
-    if not s.artifacts:
-        return
-    os.makedirs(s.artifacts, exist_ok=True)
-    _, _, x, y, w, h = window
-    subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8", "rgb:-",
-                    "-crop", f"{w}x{h}+{x}+{y}", "+repage", os.path.join(s.artifacts, name)],
-                   input=shot.data, capture_output=True, timeout=H.TOOL_TIMEOUT, check=True)
 
 
 def body(s):
@@ -91,7 +78,7 @@ def body(s):
     s.step("the text shows")
     shot = s.wait_until(lambda sh: sh.count(x, y, w, h, H.is_text_core) > 2000,
                         "the help's text drawn")
-    save_window(s, shot, window, f"help-{round(s.scale * 100)}.png")
+    s.keep_picture(shot, f"help-{round(s.scale * 100)}.png", window[2:])
 
     s.step("Page Down moves the caret on through the text")
     start = text.caretOffset

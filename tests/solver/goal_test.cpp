@@ -11,10 +11,11 @@
 
 #include "board_picture.h"
 #include "case_name.h"
+#include "fewest_undos.h"
 #include "legal_jumps.h"
 #include "plain_search.h"
+#include "random_line.h"
 #include "random_position.h"
-#include "rules/history.h"
 #include "rules/notation.h"
 #include "solver/known_results.h"
 #include "solver/solver.h"
@@ -203,17 +204,10 @@ TEST_P(GoalUndoTest, NamesTheFewestUndosBackToThePositionThatReachesTheGoal) {
   int named = 0;
   for (int n = 0; n < 60; ++n) {
     const Position lineStart = PlayedBackFrom(goal, GetParam().jumpsBack, random);
+    const std::vector<Move> line = RandomLine(random, lineStart, 1 + n % 8);
     Position position = lineStart;
-    std::vector<Move> line;
-    History history;
-    for (int length = 1 + n % 8; length > 0; --length) {
-      const std::vector<Move> moves = LegalJumps(position);
-      if (moves.empty()) {
-        break;
-      }
-      line.push_back(moves[random() % moves.size()]);
-      history.Record(line.back());
-      Apply(position, line.back());
+    for (const Move& move : line) {
+      Apply(position, move);
     }
     const std::optional<Hint> hint = solver.Advise(position, line, goal, kNeverStop);
     ASSERT_TRUE(hint.has_value());
@@ -223,14 +217,8 @@ TEST_P(GoalUndoTest, NamesTheFewestUndosBackToThePositionThatReachesTheGoal) {
       continue;
     }
     EXPECT_EQ(hint->aim, Aim::None);
-    std::optional<int> fewest;
-    Position earlier = position;
-    while (history.CanUndo() && !fewest) {
-      TakeBack(earlier, history.Undo());
-      if (plain.CanWin(earlier)) {
-        fewest = static_cast<int>(line.size()) - history.MovesMade();
-      }
-    }
+    const std::optional<int> fewest = FewestUndosBack(
+        position, line, [&plain](const Position& earlier) { return plain.CanWin(earlier); });
     EXPECT_EQ(hint->undosToAim, fewest) << Drawing(position);
     named += fewest ? 1 : 0;
   }

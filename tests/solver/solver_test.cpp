@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "board_picture.h"
+#include "fewest_undos.h"
 #include "plain_search.h"
 #include "play/demonstration_script.h"
+#include "random_line.h"
 #include "random_position.h"
-#include "rules/history.h"
 #include "solver/solver.h"
 
 namespace {
@@ -28,21 +29,6 @@ Position Complement(const Position& position) {
     }
   }
   return complement;
-}
-
-// The moves of a random line of play from the start, as long as moves are left or `length`.
-std::vector<Move> RandomLine(std::mt19937& random, int length, Position& position) {
-  std::vector<Move> line;
-  position = Position::Start();
-  for (int n = 0; n < length; ++n) {
-    const std::vector<Move> moves = LegalJumps(position);
-    if (moves.empty()) {
-      break;
-    }
-    line.push_back(moves[random() % moves.size()]);
-    Apply(position, line.back());
-  }
-  return line;
 }
 
 struct Expected {
@@ -128,8 +114,10 @@ TEST_F(SolverTest, AgreesWithThePlainSearchOnPositionsPlayedBackFromOneMarble) {
 TEST_F(SolverTest, AgreesWithThePlainSearchLateInLinesFromTheStart) {
   std::mt19937 random(11);
   for (int n = 0; n < 150; ++n) {
-    Position position;
-    RandomLine(random, 16 + n % 16, position);
+    Position position = Position::Start();
+    for (const Move& move : RandomLine(random, position, 16 + n % 16)) {
+      Apply(position, move);
+    }
     CheckHint(position);
   }
   // Random play loses early: most of these can no longer end with one marble.
@@ -171,17 +159,10 @@ TEST_P(UndoCountTest, NamesTheFewestUndosBackToAWinnablePosition) {
   std::mt19937 random(13);
   int named = 0;
   for (int n = 0; n < 80; ++n) {
+    const std::vector<Move> line = RandomLine(random, lineStart, 1 + n % 12);
     Position position = lineStart;
-    std::vector<Move> line;
-    History history;
-    for (int length = 1 + n % 12; length > 0; --length) {
-      const std::vector<Move> moves = LegalJumps(position);
-      if (moves.empty()) {
-        break;
-      }
-      line.push_back(moves[random() % moves.size()]);
-      history.Record(line.back());
-      Apply(position, line.back());
+    for (const Move& move : line) {
+      Apply(position, move);
     }
     std::vector<Move> inForce = fromStart ? demoMoves : std::vector<Move>{};
     inForce.insert(inForce.end(), line.begin(), line.end());
@@ -193,14 +174,9 @@ TEST_P(UndoCountTest, NamesTheFewestUndosBackToAWinnablePosition) {
       continue;
     }
     // The plain search, one undo at a time; the 16th move's position can reach the centre.
-    std::optional<int> fewest;
-    Position earlier = position;
-    while (history.CanUndo() && !fewest) {
-      TakeBack(earlier, history.Undo());
-      if (expected.centre.CanWin(earlier)) {
-        fewest = static_cast<int>(line.size()) - history.MovesMade();
-      }
-    }
+    const std::optional<int> fewest = FewestUndosBack(
+        position, line,
+        [this](const Position& earlier) { return expected.centre.CanWin(earlier); });
     EXPECT_EQ(hint->undosToAim, fewest) << Drawing(position);
     named += fewest ? 1 : 0;
   }

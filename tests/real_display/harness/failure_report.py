@@ -1,12 +1,11 @@
 """What a failed test leaves in its artifacts folder: the failing step and its traceback, the
-screenshots kept, as PNG (through ImageMagick's convert), and the tree of windows."""
+screenshots kept, as PNG, and the tree of windows."""
 
 import os
-import subprocess
 import sys
 import traceback
 
-from .processes import TOOL_TIMEOUT
+from .screen import write_png
 
 
 class FailureReport:
@@ -27,9 +26,7 @@ class FailureReport:
         for shot in self.shots:
             path = os.path.join(self.artifacts, f"{shot.label}.png")
             try:
-                subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8",
-                                "rgb:-", path], input=shot.data, capture_output=True,
-                               timeout=TOOL_TIMEOUT, check=True)
+                write_png(shot, path)
             except Exception as error:
                 print(f"[{self.name}] could not save {path}: {error}", file=sys.stderr)
         with open(os.path.join(self.artifacts, "failure.txt"), "w") as out:

@@ -1,10 +1,13 @@
-"""The screen: a screenshot's RGB bytes and its pixels, and the session's part that takes them,
-keeping the latest for the failure report."""
+"""The screen: a screenshot's RGB bytes and its pixels, written as a PNG, and the session's part
+that takes them, keeping the latest for the failure report."""
 
+import os
 import re
+import subprocess
 
 from screen_grab import grab_screen
 
+from .processes import TOOL_TIMEOUT
 from .step_failure import StepFailure
 from .window_layout import SCREEN_H, SCREEN_W
 
@@ -35,8 +38,24 @@ class Screenshot:
         return sum(1 for p in self.pixels(x, y, w, h) if predicate(p))
 
 
+def write_png(shot, path, box=None):
+    """The screenshot, or its part in box (x, y, w, h), as a PNG file (through ImageMagick)."""
+    crop = ["-crop", "{2}x{3}+{0}+{1}".format(*box), "+repage"] if box else []
+    subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8", "rgb:-",
+                    *crop, path], input=shot.data, capture_output=True, timeout=TOOL_TIMEOUT,
+                   check=True)
+
+
 class Screen:
     """The session's screenshots of its display."""
+
+    def keep_picture(self, shot, name, box=None):
+        """The screenshot, or its part in box, as the PNG name in the artifacts folder, where the
+        session keeps one."""
+        if not self.artifacts:
+            return
+        os.makedirs(self.artifacts, exist_ok=True)
+        write_png(shot, os.path.join(self.artifacts, name), box)
 
     def screenshot(self, label=None):
         try:
